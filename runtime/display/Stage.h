@@ -1,0 +1,75 @@
+// The root of the display tree: its size, frame rate, keyboard focus, pointer position and the one
+// running drag. Creating a stage on a clock makes the clock's frame ticks run the frame loop.
+#pragma once
+
+#include "runtime/core/Clock.h"
+#include "runtime/display/DisplayObjectContainer.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace rt {
+
+class Sprite;
+
+struct DragState {
+    std::weak_ptr<Sprite> target;
+    bool lockCenter { false };
+    std::optional<Rectangle> bounds;
+    Point offset;
+};
+
+enum class Cursor { Arrow, Hand, IBeam };
+
+class Stage : public DisplayObjectContainer {
+public:
+    Stage(double width, double height, Clock& clock = Clock::current());
+    ~Stage() override;
+
+    double stageWidth() const { return m_width; }
+    double stageHeight() const { return m_height; }
+    // Changes the size and sends "resize".
+    void setSize(double width, double height);
+
+    double frameRate() const { return m_clock.frameRate(); }
+    void setFrameRate(double fps) { m_clock.setFrameRate(fps); }
+    Clock& clock() const { return m_clock; }
+
+    std::shared_ptr<InteractiveObject> focus() const { return m_focus.lock(); }
+    // Moves the keyboard focus, sending focusOut to the old holder and focusIn to the new one.
+    void setFocus(const std::shared_ptr<InteractiveObject>& object);
+
+    Point pointer() const { return m_pointer; }
+    double mouseX() const { return m_pointer.x; }
+    double mouseY() const { return m_pointer.y; }
+    void setPointer(Point p) { m_pointer = p; }
+
+    void beginDrag(const DragState& drag) { m_drag = drag; }
+    void endDrag(const Sprite* target);
+    // Moves the dragged object for a pointer at p (stage space).
+    void updateDrag(Point p);
+    std::shared_ptr<Sprite> dragTarget() const { return m_drag ? m_drag->target.lock() : nullptr; }
+
+    Cursor cursor() const { return m_cursor; }
+    void setCursor(Cursor c);
+    void setCursorListener(std::function<void(Cursor)> listener) { m_cursorListener = std::move(listener); }
+    // Called after every frame; shells render there.
+    void setAfterFrame(std::function<void()> hook) { m_afterFrame = std::move(hook); }
+
+    Rectangle localBounds(bool withStrokes) const override;
+    std::string className() const override { return "Stage"; }
+
+private:
+    Clock& m_clock;
+    double m_width { 0 };
+    double m_height { 0 };
+    std::weak_ptr<InteractiveObject> m_focus;
+    Point m_pointer;
+    std::optional<DragState> m_drag;
+    Cursor m_cursor { Cursor::Arrow };
+    std::function<void(Cursor)> m_cursorListener;
+    std::function<void()> m_afterFrame;
+};
+
+} // namespace rt
