@@ -1,0 +1,99 @@
+// Decoding sound files from memory and extracting frames in the mix format.
+#include "SoundTestSupport.h"
+
+#include <sndfile.h>
+
+#include <cmath>
+
+using namespace soundtest;
+
+namespace {
+
+std::vector<float> stereoRamp(std::size_t frames) {
+    std::vector<float> out;
+    for (std::size_t i = 0; i < frames; ++i) {
+        out.push_back(static_cast<float>(i) / frames);
+        out.push_back(-static_cast<float>(i) / frames);
+    }
+    return out;
+}
+
+TEST(SoundDecode, ExtractGivesTheFramesOfA44kFile) {
+    auto ramp = stereoRamp(1000);
+    auto sound = rt::Sound::fromBytes(floatWav(ramp, 2, 44100));
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->frameCount(), 1000u);
+    EXPECT_NEAR(sound->length(), 1000 / 44.1, 1e-9);
+    std::vector<float> target(2 * 300, 9.0f);
+    ASSERT_EQ(sound->extract(target.data(), 200, 50), 200u);
+    for (std::size_t i = 0; i < 200; ++i) {
+        ASSERT_EQ(target[2 * i], ramp[2 * (50 + i)]) << i;
+        ASSERT_EQ(target[2 * i + 1], ramp[2 * (50 + i) + 1]) << i;
+    }
+    EXPECT_EQ(target[400], 9.0f) << "wrote past the frames asked for";
+    EXPECT_EQ(sound->extract(target.data(), 300, 900), 100u);
+    EXPECT_EQ(target[0], ramp[1800]);
+    EXPECT_EQ(sound->extract(target.data(), 300, 1000), 0u);
+    EXPECT_EQ(sound->extract(target.data(), 300, 5000), 0u);
+}
+
+TEST(SoundDecode, A22kMonoFileIsResampledAndUpMixed) {
+    constexpr std::size_t n = 500;
+    std::vector<float> mono;
+    for (std::size_t i = 0; i < n; ++i)
+        mono.push_back(static_cast<float>(i) / n);
+    auto sound = rt::Sound::fromBytes(floatWav(mono, 1, 22050));
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->frameCount(), 2 * n);
+    std::vector<float> out(4 * n);
+    ASSERT_EQ(sound->extract(out.data(), 2 * n, 0), 2 * n);
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        ASSERT_FLOAT_EQ(out[4 * k], mono[k]) << k;
+        ASSERT_FLOAT_EQ(out[4 * k + 2], (mono[k] + mono[k + 1]) / 2) << k;
+        ASSERT_EQ(out[4 * k + 1], out[4 * k]) << "mono goes to both sides";
+    }
+}
+
+TEST(SoundDecode, CompressedFormatsDecode) {
+    std::vector<float> tone;
+    for (int i = 0; i < 44100; ++i)
+        tone.push_back(0.5f * std::sin(i * 2 * M_PI * 440 / 44100));
+    struct Case {
+        const char* name;
+        int format;
+    };
+    for (auto c : {Case{"ogg vorbis", SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+                   Case{"mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III}}) {
+        auto sound = rt::Sound::fromBytes(encode(tone, 1, 44100, c.format));
+        ASSERT_TRUE(sound) << c.name;
+        EXPECT_NEAR(sound->length(), 1000, 60) << c.name;
+        std::vector<float> out(2 * 4410);
+        sound->extract(out.data(), 4410, 20000);
+        float peak = 0;
+        for (float s : out)
+            peak = std::max(peak, std::fabs(s));
+        EXPECT_NEAR(peak, 0.5f, 0.05f) << c.name;
+    }
+}
+
+TEST(SoundDecode, UndecodableBytesGiveNullAndADebugLine) {
+    std::vector<std::string> lines;
+    auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    auto wav = floatWav(stereoRamp(100), 2, 44100);
+    std::vector<std::vector<std::uint8_t>> bad = {{},
+                                                  {'R', 'I', 'F', 'F'},
+                                                  std::vector<std::uint8_t>(5000, 0x5a),
+                                                  std::vector<std::uint8_t>(wav.begin(), wav.begin() + 30)};
+    for (auto& bytes : bad)
+        EXPECT_EQ(rt::Sound::fromBytes(bytes), nullptr) << bytes.size() << " bytes";
+    EXPECT_EQ(lines.size(), bad.size());
+    // A file cut short in its data keeps the frames before the cut.
+    lines.clear();
+    auto cut = std::vector<std::uint8_t>(wav.begin(), wav.end() - 40 * 8);
+    auto sound = rt::Sound::fromBytes(cut);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->frameCount(), 60u);
+    rt::setDebugSink(previous);
+}
+
+} // namespace

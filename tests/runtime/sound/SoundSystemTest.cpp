@@ -1,0 +1,52 @@
+// The sound system without a device: silent, on the clock, said once.
+#include "SoundTestSupport.h"
+
+#include "runtime/sound/SoundChannel.h"
+
+#include <cstdlib>
+
+using namespace soundtest;
+
+namespace {
+
+TEST(SoundSystemDevice, WithoutADeviceItRunsSilentlyAndSaysSo) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> lines;
+    auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::VirtualClock clock;
+    auto system = rt::SoundSystem::openDevice(clock);
+    ASSERT_TRUE(system);
+    EXPECT_TRUE(system->silent());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("silently"), std::string::npos) << lines[0];
+
+    rt::SoundSystemScope scope(*system);
+    auto sound = constantSound(4410, 0.5f);
+    auto channel = sound->play();
+    int completed = 0;
+    channel->addEventListener(rt::SoundChannel::SOUND_COMPLETE, [&](rt::Event&) { ++completed; });
+    clock.advance(100);
+    EXPECT_EQ(completed, 1);
+    rt::setDebugSink(previous);
+}
+
+TEST(SoundSystemDevice, AmbientModeIsRecorded) {
+    rt::VirtualClock clock;
+    rt::SoundSystem system(clock, nullptr);
+    EXPECT_EQ(system.playbackMode(), rt::PlaybackMode::Media);
+    system.setPlaybackMode(rt::PlaybackMode::Ambient);
+    EXPECT_EQ(system.playbackMode(), rt::PlaybackMode::Ambient);
+}
+
+class SoundSystemIdle : public SoundFixture {};
+
+TEST_F(SoundSystemIdle, LeavesTheClockAloneWhileNothingPlays) {
+    auto sound = constantSound(441, 0.5f);
+    sound->play();
+    clock.advance(100);
+    EXPECT_FALSE(clock.nextDueTime().has_value()) << "no ticks while nothing plays";
+    sound->play();
+    EXPECT_TRUE(clock.nextDueTime().has_value());
+}
+
+} // namespace
