@@ -7,15 +7,15 @@
 
 namespace shelf::test {
 
-struct EntrySpec {
+struct EntryFields {
     const char* gid;
     const char* cls1;
     const char* cls2;
 };
 
-inline std::vector<CatalogueItem> makeCatalogue(std::initializer_list<EntrySpec> specs) {
+inline std::vector<CatalogueItem> makeCatalogue(std::initializer_list<EntryFields> fields) {
     std::vector<CatalogueItem> items;
-    for (const EntrySpec& s : specs) {
+    for (const EntryFields& s : fields) {
         CatalogueItem item;
         item.ginfo.gid = s.gid;
         item.ginfo.cls1 = s.cls1;
