@@ -8,7 +8,7 @@ using namespace soundtest;
 
 namespace {
 
-class GeneratedStreamTest : public SoundFixture {
+class SoundGeneratedStream : public SoundFixture {
 protected:
     // A stream that answers request i with sizes[i] frames of value (i + 1) / 10.
     std::shared_ptr<rt::Sound> scripted(std::vector<std::size_t> sizes) {
@@ -24,7 +24,7 @@ protected:
     std::vector<std::uint64_t> positions;
 };
 
-TEST_F(GeneratedStreamTest, PlaysEveryBlockAndEndsOnAShortOne) {
+TEST_F(SoundGeneratedStream, PlaysEveryBlockAndEndsOnAShortOne) {
     auto stream = scripted({8192, 3072, 1000, 4096});
     auto channel = stream->play();
     int completed = 0;
@@ -50,7 +50,7 @@ TEST_F(GeneratedStreamTest, PlaysEveryBlockAndEndsOnAShortOne) {
     EXPECT_NEAR(channel->position(), 12264 / 44.1, 1e-9);
 }
 
-TEST_F(GeneratedStreamTest, AnEmptyBlockOrNoListenerEndsAtOnce) {
+TEST_F(SoundGeneratedStream, AnEmptyBlockOrNoListenerEndsAtOnce) {
     auto empty = scripted({0});
     auto silent = rt::Sound::generated();
     int completed = 0;
@@ -61,7 +61,7 @@ TEST_F(GeneratedStreamTest, AnEmptyBlockOrNoListenerEndsAtOnce) {
     EXPECT_EQ(positions.size(), 1u);
 }
 
-TEST_F(GeneratedStreamTest, ARequestThatStopsAllEndsWithoutCompletion) {
+TEST_F(SoundGeneratedStream, ARequestThatStopsAllEndsWithoutCompletion) {
     auto stream = rt::Sound::generated();
     int requests = 0;
     stream->addEventListener(rt::SampleDataEvent::SAMPLE_DATA, [&](rt::Event& e) {
@@ -77,7 +77,7 @@ TEST_F(GeneratedStreamTest, ARequestThatStopsAllEndsWithoutCompletion) {
     EXPECT_FALSE(channel->playing());
 }
 
-TEST_F(GeneratedStreamTest, HalfAFrameIsDroppedWithADebugLine) {
+TEST_F(SoundGeneratedStream, HalfAFrameIsDroppedWithADebugLine) {
     auto stream = rt::Sound::generated();
     stream->addEventListener(rt::SampleDataEvent::SAMPLE_DATA, [](rt::Event& e) {
         static_cast<rt::SampleDataEvent&>(e).data().assign(2 * 100 + 1, 0.5f);

@@ -9,9 +9,9 @@ using namespace soundtest;
 
 namespace {
 
-class MicrophoneTest : public SoundFixture {};
+class SoundMicrophone : public SoundFixture {};
 
-TEST_F(MicrophoneTest, NoSourceMeansNoMicrophone) {
+TEST_F(SoundMicrophone, NoSourceMeansNoMicrophone) {
     EXPECT_FALSE(rt::Microphone::isSupported());
     EXPECT_EQ(rt::Microphone::getMicrophone(), nullptr);
     rt::SoundSystem::install(nullptr);
@@ -20,7 +20,7 @@ TEST_F(MicrophoneTest, NoSourceMeansNoMicrophone) {
     EXPECT_TRUE(debugLines.empty()) << "no microphone is not an error";
 }
 
-TEST_F(MicrophoneTest, DeliversCapturedBlocksWhileListenedTo) {
+TEST_F(SoundMicrophone, DeliversCapturedBlocksWhileListenedTo) {
     auto source = std::make_shared<rt::FakeMicrophoneSource>();
     system->setMicrophoneSource(source);
     auto mic = rt::Microphone::getMicrophone();
@@ -58,7 +58,7 @@ TEST_F(MicrophoneTest, DeliversCapturedBlocksWhileListenedTo) {
     EXPECT_EQ(source->startCount(), 1);
 }
 
-TEST_F(MicrophoneTest, UnknownRateKeepsTheOldOne) {
+TEST_F(SoundMicrophone, UnknownRateKeepsTheOldOne) {
     system->setMicrophoneSource(std::make_shared<rt::FakeMicrophoneSource>());
     auto mic = rt::Microphone::getMicrophone();
     mic->setRate(22);

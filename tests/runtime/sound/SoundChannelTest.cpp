@@ -8,7 +8,7 @@ using namespace soundtest;
 
 namespace {
 
-class SoundChannelTest : public SoundFixture {
+class SoundChannels : public SoundFixture {
 protected:
     // Counts the channel's completions in the next slot of `counters`.
     void completions(const std::shared_ptr<rt::SoundChannel>& channel) {
@@ -22,7 +22,7 @@ protected:
 // 100 ms at the mix rate.
 constexpr std::size_t kTenth = 4410;
 
-TEST_F(SoundChannelTest, CompletesOnceExactlyAtTheEnd) {
+TEST_F(SoundChannels, CompletesOnceExactlyAtTheEnd) {
     auto sound = constantSound(kTenth, 0.5f);
     EXPECT_DOUBLE_EQ(sound->length(), 100.0);
     auto channel = sound->play();
@@ -40,7 +40,7 @@ TEST_F(SoundChannelTest, CompletesOnceExactlyAtTheEnd) {
     EXPECT_EQ(system->mixer().channelCount(), 0u);
 }
 
-TEST_F(SoundChannelTest, LoopCountPlaysThatManyTimesThenCompletesOnce) {
+TEST_F(SoundChannels, LoopCountPlaysThatManyTimesThenCompletesOnce) {
     std::vector<float> ramp;
     for (std::size_t i = 0; i < kTenth; ++i)
         ramp.insert(ramp.end(), 2, 0.1f + 0.8f * i / kTenth);
@@ -60,7 +60,7 @@ TEST_F(SoundChannelTest, LoopCountPlaysThatManyTimesThenCompletesOnce) {
     EXPECT_EQ(system->mixer().channelCount(), 0u);
 }
 
-TEST_F(SoundChannelTest, StartOffsetShortensThePlay) {
+TEST_F(SoundChannels, StartOffsetShortensThePlay) {
     auto sound = constantSound(kTenth, 0.5f);
     auto channel = sound->play(40);
     completions(channel);
@@ -76,7 +76,7 @@ TEST_F(SoundChannelTest, StartOffsetShortensThePlay) {
     EXPECT_EQ(*counters[1], 1);
 }
 
-TEST_F(SoundChannelTest, StopAndStopAllSendNoCompletion) {
+TEST_F(SoundChannels, StopAndStopAllSendNoCompletion) {
     auto sound = constantSound(kTenth, 0.2f);
     auto stopped = sound->play(0, 5);
     auto others = std::vector{sound->play(0, 5), sound->play()};
@@ -104,7 +104,7 @@ TEST_F(SoundChannelTest, StopAndStopAllSendNoCompletion) {
         ASSERT_EQ(left(f), 0.0f) << f;
 }
 
-TEST_F(SoundChannelTest, StopAllInsideACompletionSilencesTheRest) {
+TEST_F(SoundChannels, StopAllInsideACompletionSilencesTheRest) {
     auto sound = constantSound(kTenth, 0.5f);
     auto first = sound->play();
     auto second = sound->play();
@@ -118,7 +118,7 @@ TEST_F(SoundChannelTest, StopAllInsideACompletionSilencesTheRest) {
     EXPECT_EQ(heard, 1);
 }
 
-TEST_F(SoundChannelTest, LiveVolumePanAndGlobalVolumeChangeTheMix) {
+TEST_F(SoundChannels, LiveVolumePanAndGlobalVolumeChangeTheMix) {
     auto sound = constantSound(10 * kTenth, 0.5f);
     auto channel = sound->play();
     clock.advance(100);
@@ -140,7 +140,7 @@ TEST_F(SoundChannelTest, LiveVolumePanAndGlobalVolumeChangeTheMix) {
     }
 }
 
-TEST_F(SoundChannelTest, LoudChannelsSaturateAtFullScale) {
+TEST_F(SoundChannels, LoudChannelsSaturateAtFullScale) {
     auto loud = constantSound(kTenth, 0.8f);
     auto quiet = constantSound(kTenth, -0.8f);
     loud->play();
@@ -164,7 +164,7 @@ TEST_F(SoundChannelTest, LoudChannelsSaturateAtFullScale) {
     EXPECT_EQ(left(recordedFrames() - 1), -1.0f);
 }
 
-TEST_F(SoundChannelTest, PlayWithoutASoundSystemGivesNoChannel) {
+TEST_F(SoundChannels, PlayWithoutASoundSystemGivesNoChannel) {
     auto sound = constantSound(kTenth, 0.5f);
     rt::SoundSystem::install(nullptr);
     EXPECT_EQ(sound->play(), nullptr);
