@@ -1,0 +1,25 @@
+// The manifest of a module bundle: which class is the document, its nominal size and edition.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace rt {
+
+// Bumped whenever the binary interface between the runtime and module code changes.
+constexpr int kModuleAbiVersion = 1;
+
+struct BundleManifest {
+    std::string documentClass;
+    std::string package; // the edition's own package name
+    std::string edition; // "en" or "zh"
+    double width { 1024 };
+    double height { 768 };
+    int abi { 0 };
+
+    // Reads "key = value" lines; returns nothing (and says why) when a required key is missing or bad.
+    static std::optional<BundleManifest> parse(const std::string& text, std::string& error);
+    std::string serialize() const;
+};
+
+} // namespace rt

@@ -1,0 +1,23 @@
+// What a module's code exports. A module source file ends with
+//   KESTROVA_MODULE(registerModule)
+// where registerModule(rt::ModuleContext&) registers the module's classes in the name space.
+#pragma once
+
+#include "runtime/modules/BundleManifest.h"
+
+namespace rt {
+
+class NameSpace;
+
+struct ModuleContext {
+    NameSpace& nameSpace;
+    const BundleManifest& manifest;
+};
+
+} // namespace rt
+
+#define KESTROVA_MODULE(registerFunction)                                                                        \
+    extern "C" __attribute__((visibility("default"))) int kestrova_module_abi() { return rt::kModuleAbiVersion; } \
+    extern "C" __attribute__((visibility("default"))) void kestrova_module_register(rt::ModuleContext& context) { \
+        registerFunction(context);                                                                               \
+    }
