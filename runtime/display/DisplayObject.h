@@ -146,6 +146,8 @@ public:
     void setTabEnabled(bool on) { m_tabEnabled = on; }
     int tabIndex() const { return m_tabIndex; }
     void setTabIndex(int index) { m_tabIndex = index; }
+    // Whether a press on it or the Tab key may give it the keyboard focus (text inputs say yes too).
+    virtual bool focusable() const { return m_tabEnabled; }
     std::string className() const override { return "InteractiveObject"; }
 
 private:

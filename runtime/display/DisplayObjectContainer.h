@@ -42,6 +42,8 @@ public:
 
     Rectangle localBounds(bool withStrokes) const override;
     bool hitContent(Point local) const override;
+    // Whether a point in own space lies on the container's own drawing (children left out).
+    bool hitsOwnContent(Point local) const { return hitOwnContent(local); }
     std::string className() const override { return "DisplayObjectContainer"; }
 
 protected:
