@@ -52,6 +52,7 @@ private:
     bool m_stopped { false };
     bool m_stoppedImmediately { false };
     bool m_defaultPrevented { false };
+    int m_dispatchDepth { 0 }; // above 0 while some dispatchEvent is delivering this object
 };
 
 // Events that carry one text (errors, load results, invocations).

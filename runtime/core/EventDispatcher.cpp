@@ -124,9 +124,11 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 
 void EventDispatcher::deliver(Event& event, Phase phase) {
     event.m_currentTarget = this;
+    auto matches = [&](const auto& l) { return l->type == event.type() && l->phase == phase; };
+    if (std::none_of(m_listeners.begin(), m_listeners.end(), matches)) return;
     std::vector<std::shared_ptr<Listener>> snapshot;
     for (auto& l : m_listeners)
-        if (l->type == event.type() && l->phase == phase) snapshot.push_back(l);
+        if (matches(l)) snapshot.push_back(l);
     for (auto& l : snapshot) {
         if (event.m_stoppedImmediately) break;
         if (l->removed) continue;
@@ -147,9 +149,15 @@ void EventDispatcher::deliver(Event& event, Phase phase) {
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {
-    // A nested dispatch of the same event object keeps the outer delivery's state intact.
-    Event saved = event;
-    bool nested = event.m_target != nullptr;
+    // A nested dispatch of the same event object restores the outer delivery's state afterwards.
+    struct State {
+        EventDispatcher* target;
+        EventDispatcher* currentTarget;
+        EventPhase phase;
+        bool stopped, stoppedImmediately;
+    };
+    bool nested = event.m_dispatchDepth > 0;
+    State saved { event.m_target, event.m_currentTarget, event.m_phase, event.m_stopped, event.m_stoppedImmediately };
 
     std::vector<std::shared_ptr<EventDispatcher>> keepAlive;
     std::vector<EventDispatcher*> ancestors;
@@ -159,6 +167,7 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     }
     if (auto self = weak_from_this().lock()) keepAlive.push_back(std::move(self));
 
+    ++event.m_dispatchDepth;
     event.m_target = this;
     event.m_stopped = event.m_stoppedImmediately = false;
     if (!nested) event.m_defaultPrevented = false;
@@ -177,11 +186,14 @@ bool EventDispatcher::dispatchEvent(Event& event) {
             a->deliver(event, Phase::Bubble);
         }
     }
+    --event.m_dispatchDepth;
     bool ok = !event.m_defaultPrevented;
     if (nested) {
-        bool prevented = event.m_defaultPrevented;
-        event = saved;
-        event.m_defaultPrevented = prevented || saved.m_defaultPrevented;
+        event.m_target = saved.target;
+        event.m_currentTarget = saved.currentTarget;
+        event.m_phase = saved.phase;
+        event.m_stopped = saved.stopped;
+        event.m_stoppedImmediately = saved.stoppedImmediately;
     } else {
         event.m_phase = EventPhase::None;
         event.m_currentTarget = nullptr;

@@ -27,6 +27,9 @@ class EventDispatcher : public ListenerOwner, public std::enable_shared_from_thi
 public:
     EventDispatcher() = default;
     ~EventDispatcher() override;
+    // A copy is a new dispatcher: listeners stay with the original.
+    EventDispatcher(const EventDispatcher& other) : ListenerOwner(other), std::enable_shared_from_this<EventDispatcher>() {}
+    EventDispatcher& operator=(const EventDispatcher&) { return *this; }
 
     // A member function of an owner. Adding the same (type, owner, method, phase) again is a no-op.
     template <class T, class E>

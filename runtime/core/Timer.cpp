@@ -1,11 +1,25 @@
 #include "runtime/core/Timer.h"
 
+#include "runtime/core/Debug.h"
+
 #include <cmath>
+#include <string>
 
 namespace rt {
 
+namespace {
+// A zero delay would reschedule at the same instant for ever, so every delay has a floor.
+double usableDelay(double ms) {
+    if (!std::isfinite(ms) || ms < 0) {
+        debug("Timer: bad delay " + std::to_string(ms) + ", using " + std::to_string(Timer::MIN_DELAY_MS) + " ms");
+        return Timer::MIN_DELAY_MS;
+    }
+    return ms < Timer::MIN_DELAY_MS ? Timer::MIN_DELAY_MS : ms;
+}
+} // namespace
+
 Timer::Timer(double delayMs, int repeatCount)
-    : m_clock(&Clock::current()), m_delay(std::isfinite(delayMs) && delayMs > 0 ? delayMs : 0),
+    : m_clock(&Clock::current()), m_delay(usableDelay(delayMs)),
       m_repeatCount(repeatCount < 0 ? 0 : repeatCount) {}
 
 Timer::~Timer() { stop(); }
@@ -32,7 +46,7 @@ void Timer::setRepeatCount(int count) {
 }
 
 void Timer::setDelay(double delayMs) {
-    m_delay = std::isfinite(delayMs) && delayMs > 0 ? delayMs : 0;
+    m_delay = usableDelay(delayMs);
     if (running()) {
         stop();
         schedule();

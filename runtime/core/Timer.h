@@ -16,8 +16,13 @@ public:
 
 class Timer : public EventDispatcher {
 public:
+    // Delays below MIN_DELAY_MS run at MIN_DELAY_MS; a negative or non-finite one also writes a debug line.
     explicit Timer(double delayMs, int repeatCount = 0);
     ~Timer() override;
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    static constexpr double MIN_DELAY_MS = 1;
 
     void start();
     void stop();

@@ -9,8 +9,10 @@ namespace rt {
 void broadcastStageEvent(DisplayObject& object, const char* type) {
     auto keep = object.weak_from_this().lock();
     object.dispatchEvent(Event(type));
+    // Handlers may move or remove later children; those no longer here are skipped.
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object))
-        for (auto& child : c->children()) broadcastStageEvent(*child, type);
+        for (auto& child : c->children())
+            if (child->parent() == c) broadcastStageEvent(*child, type);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
@@ -25,6 +27,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
         return child;
     }
     if (auto* old = child->parent()) old->removeChild(child);
+    if (child->parent()) return child; // a removal handler put it somewhere else meanwhile
     attach(child, index);
     return child;
 }
@@ -64,6 +67,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
 
 void DisplayObjectContainer::removeChildren(int begin, int end) {
     if (end < 0 || end >= numChildren()) end = numChildren() - 1;
+    begin = std::max(begin, 0);
     for (int i = end; i >= begin && i < numChildren(); --i) removeChildAt(i);
 }
 
@@ -121,7 +125,7 @@ bool DisplayObjectContainer::hitContent(Point local) const {
     if (hitOwnContent(local)) return true;
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         const auto& c = *it;
-        if (!c->visible()) continue;
+        if (!c->visible() || !c->matrix().isInvertible()) continue;
         Point p = c->matrix().inverted().transform(local);
         if (c->hitContent(p)) return true;
     }

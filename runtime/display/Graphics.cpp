@@ -97,7 +97,8 @@ Point endPoint(const gfx::Command& c, Point fallback) {
 Matrix Gradient::box(double width, double height, double rotation, double tx, double ty) {
     double sx = width / 1638.4, sy = height / 1638.4;
     double c = std::cos(rotation), s = std::sin(rotation);
-    return { c * sx, s * sx, -s * sy, c * sy, tx + width / 2, ty + height / 2 };
+    // Rotate, then scale along the box's axes: the unit square stays axis-aligned in width and height.
+    return { c * sx, s * sy, -s * sx, c * sy, tx + width / 2, ty + height / 2 };
 }
 
 void Graphics::touched() {
