@@ -1,0 +1,208 @@
+#include "runtime/assets/NameSpaceCore.h"
+
+#include "runtime/core/Debug.h"
+#include "runtime/display/SimpleButton.h"
+
+#include <exception>
+
+namespace rt {
+
+namespace {
+
+// Symbols that place themselves (directly or through others) stop here instead of recursing forever.
+constexpr int kMaxDepth = 64;
+
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : m_depth(depth) { ++m_depth; }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& m_depth;
+};
+
+} // namespace
+
+bool NameSpaceCore::registerClass(const std::string& name, ClassFactory factory) {
+    if (name.empty() || !factory) {
+        rt::debug("name space: a class needs a name and a factory");
+        return false;
+    }
+    if (!m_classes.emplace(name, std::move(factory)).second) {
+        rt::debug("name space: class \"" + name + "\" is already defined; the first definition stays");
+        return false;
+    }
+    return true;
+}
+
+bool NameSpaceCore::claim(const std::string& name, AssetKind kind) {
+    if (m_assetKinds.emplace(name, kind).second) return true;
+    rt::debug("name space: \"" + name + "\" is already defined; the first definition stays");
+    return false;
+}
+
+std::vector<std::string> NameSpaceCore::registerLibrary(const ParsedLibrary& library) {
+    std::vector<std::string> added;
+    for (const auto& s : library.symbols) {
+        if (!claim(s->name, AssetKind::Symbol)) continue;
+        m_symbols.emplace(s->name, s);
+        if (!s->className.empty()) m_symbolOfClass.emplace(s->className, s);
+        added.push_back(s->name);
+    }
+    for (const auto& b : library.bitmaps)
+        if (claim(b.name, AssetKind::Bitmap)) {
+            m_bitmaps.emplace(b.name, b);
+            added.push_back(b.name);
+        }
+    for (const auto& s : library.sounds)
+        if (claim(s.name, AssetKind::Sound)) {
+            m_sounds.emplace(s.name, s);
+            added.push_back(s.name);
+        }
+    for (const auto& f : library.fonts)
+        if (claim(f.name, AssetKind::Font)) {
+            m_fonts.emplace(f.name, std::make_shared<const FontAsset>(f));
+            added.push_back(f.name);
+        }
+    return added;
+}
+
+AssetKind NameSpaceCore::kindOf(const std::string& name) const {
+    if (auto it = m_assetKinds.find(name); it != m_assetKinds.end()) return it->second;
+    return m_classes.count(name) ? AssetKind::Class : AssetKind::None;
+}
+
+std::shared_ptr<const SymbolDef> NameSpaceCore::symbol(const std::string& name) const {
+    auto it = m_symbols.find(name);
+    return it == m_symbols.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<EventDispatcher> NameSpaceCore::create(const std::string& name) {
+    switch (kindOf(name)) {
+    case AssetKind::Class:
+    case AssetKind::Symbol:
+        return createDisplay(name);
+    case AssetKind::Bitmap:
+        return createBitmap(name);
+    case AssetKind::Sound:
+        return createSound(name);
+    case AssetKind::Font:
+        rt::debug("name space: \"" + name + "\" is a font; it is looked up, not created");
+        return nullptr;
+    case AssetKind::None:
+        break;
+    }
+    rt::debug("name space: nothing is defined as \"" + name + "\"");
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> NameSpaceCore::createDisplay(const std::string& name) {
+    if (auto def = symbol(name)) return createSymbol(*def);
+    if (auto it = m_symbolOfClass.find(name); it != m_symbolOfClass.end()) return createSymbol(*it->second);
+    if (auto it = m_classes.find(name); it != m_classes.end()) {
+        // Copied: a class body may register further classes and move the map's nodes.
+        ClassFactory factory = it->second;
+        return createClass(name, factory, nullptr);
+    }
+    if (kindOf(name) == AssetKind::Bitmap) return createBitmap(name);
+    return nullptr;
+}
+
+const ClassFactory* NameSpaceCore::classFor(const SymbolDef& def) const {
+    for (const std::string* n : {&def.className, &def.name, &def.baseClass}) {
+        if (n->empty()) continue;
+        if (auto it = m_classes.find(*n); it != m_classes.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> NameSpaceCore::createSymbol(const SymbolDef& def) {
+    if (m_depth >= kMaxDepth) {
+        rt::debug("name space: symbol \"" + def.name + "\" nests too deep (does it place itself?)");
+        return nullptr;
+    }
+    DepthGuard guard(m_depth);
+    if (def.kind == SymbolDef::Kind::Button) return createButton(def);
+    const ClassFactory* factory = classFor(def);
+    if (!factory && !def.className.empty())
+        rt::debug("name space: class \"" + def.className + "\" of symbol \"" + def.name +
+                  "\" is not registered; it becomes a plain clip");
+    ClassFactory copy = factory ? *factory : ClassFactory([] { return std::make_shared<MovieClip>(); });
+    return createClass(def.name, copy, &def);
+}
+
+std::shared_ptr<DisplayObject> NameSpaceCore::createClass(const std::string& name,
+                                                          const ClassFactory& factory, const SymbolDef* def) {
+    // Class code belongs to modules: a failure there gives nothing instead of unwinding the caller.
+    try {
+        std::shared_ptr<MovieClip> clip = factory();
+        if (!clip) {
+            rt::debug("name space: the factory of \"" + name + "\" gave nothing");
+            return nullptr;
+        }
+        if (def) {
+            if (def->scale9Grid) clip->setScale9Grid(def->scale9Grid);
+            clip->setTimeline(def->timeline);
+        }
+        clip->onConstructed();
+        return clip;
+    } catch (const std::exception& e) {
+        rt::debug("name space: constructing \"" + name + "\" failed: " + e.what());
+    } catch (...) {
+        rt::debug("name space: constructing \"" + name + "\" failed");
+    }
+    return nullptr;
+}
+
+std::shared_ptr<DisplayObject> NameSpaceCore::createButton(const SymbolDef& def) {
+    std::array<std::shared_ptr<DisplayObject>, 4> states;
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (!def.hasState[i]) continue;
+        auto holder = std::make_shared<Sprite>();
+        for (const auto& item : def.states[i]) {
+            auto object = item->create();
+            if (!object) continue;
+            item->place(*object);
+            holder->addChild(object);
+        }
+        states[i] = holder;
+    }
+    auto button = SimpleButton::make(states[0], states[1], states[2], states[3]);
+    if (def.scale9Grid) button->setScale9Grid(def.scale9Grid);
+    return button;
+}
+
+std::shared_ptr<DisplayObject> NameSpaceCore::createBitmap(const std::string& name) {
+    auto it = m_bitmaps.find(name);
+    if (it == m_bitmaps.end()) {
+        rt::debug("name space: no bitmap \"" + name + "\"");
+        return nullptr;
+    }
+    if (!m_factories.bitmap) {
+        rt::debug("name space: no bitmap creator installed for \"" + name + "\"");
+        return nullptr;
+    }
+    return m_factories.bitmap(it->second);
+}
+
+std::shared_ptr<EventDispatcher> NameSpaceCore::createSound(const std::string& name) {
+    auto it = m_sounds.find(name);
+    if (it == m_sounds.end()) {
+        rt::debug("name space: no sound \"" + name + "\"");
+        return nullptr;
+    }
+    if (!m_factories.sound) {
+        rt::debug("name space: no sound creator installed for \"" + name + "\"");
+        return nullptr;
+    }
+    return m_factories.sound(it->second);
+}
+
+std::shared_ptr<const FontAsset> NameSpaceCore::font(const std::string& name) const {
+    auto it = m_fonts.find(name);
+    return it == m_fonts.end() ? nullptr : it->second;
+}
+
+} // namespace rt

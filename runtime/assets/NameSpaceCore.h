@@ -1,0 +1,56 @@
+// The state behind a NameSpace: the registered classes and assets and the creation of objects from
+// them. Library items hold it weakly, so clips that outlive their name space build nothing more.
+#pragma once
+
+#include "runtime/assets/AssetFactories.h"
+#include "runtime/assets/LibraryData.h"
+#include "runtime/display/MovieClip.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+using ClassFactory = std::function<std::shared_ptr<MovieClip>()>;
+
+enum class AssetKind { None, Class, Symbol, Bitmap, Sound, Font };
+
+class NameSpaceCore {
+public:
+    bool registerClass(const std::string& name, ClassFactory factory);
+    // Registers every name of the library that is still free; returns the names registered.
+    std::vector<std::string> registerLibrary(const ParsedLibrary& library);
+
+    AssetKind kindOf(const std::string& name) const;
+    std::shared_ptr<EventDispatcher> create(const std::string& name);
+    std::shared_ptr<DisplayObject> createDisplay(const std::string& name);
+    std::shared_ptr<DisplayObject> createBitmap(const std::string& name);
+    std::shared_ptr<EventDispatcher> createSound(const std::string& name);
+    std::shared_ptr<const FontAsset> font(const std::string& name) const;
+    std::shared_ptr<const SymbolDef> symbol(const std::string& name) const;
+
+    AssetFactories& factories() { return m_factories; }
+
+private:
+    std::shared_ptr<DisplayObject> createSymbol(const SymbolDef& def);
+    std::shared_ptr<DisplayObject> createButton(const SymbolDef& def);
+    std::shared_ptr<DisplayObject> createClass(const std::string& name, const ClassFactory& factory,
+                                               const SymbolDef* def);
+    const ClassFactory* classFor(const SymbolDef& def) const;
+    bool claim(const std::string& name, AssetKind kind);
+
+    std::map<std::string, ClassFactory> m_classes;
+    std::map<std::string, AssetKind> m_assetKinds;
+    std::map<std::string, std::shared_ptr<const SymbolDef>> m_symbols;
+    std::map<std::string, std::shared_ptr<const SymbolDef>> m_symbolOfClass;
+    std::map<std::string, BitmapAsset> m_bitmaps;
+    std::map<std::string, SoundAsset> m_sounds;
+    std::map<std::string, std::shared_ptr<const FontAsset>> m_fonts;
+    AssetFactories m_factories;
+    int m_depth{0};
+};
+
+} // namespace rt
