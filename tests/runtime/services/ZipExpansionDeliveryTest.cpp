@@ -131,6 +131,31 @@ TEST_F(ZipExpansionDeliveryTest, HostileArchiveIsRefusedAndNothingIsWrittenOutsi
     }
 }
 
+TEST_F(ZipExpansionDeliveryTest, ANulInAStoredNameCannotCutTheNameShort) {
+    // libzip cannot write such a name, so the stored bytes are patched: "..\x01/x" becomes "..\0/x"
+    // in both the local header and the central directory. Cut at the NUL it would read "..".
+    rt::test::writeZip(archive, { { "..\x01/x", "escaped?" } });
+    std::string bytes = rt::test::readText(archive);
+    const std::string from("..\x01/x"), to("..\0/x", 4);
+    int patched = 0;
+    for (auto at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + 1), ++patched)
+        bytes.replace(at, from.size(), to);
+    ASSERT_EQ(patched, 2);
+    rt::test::writeText(archive, bytes);
+
+    ZipExpansionDelivery delivery(archive, storage);
+    auto result = deliver(delivery, request());
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(fs::exists(dir / "outside" / "x"));
+    EXPECT_FALSE(fs::exists(storage / "x"));
+    if (result->ok) {
+        // libzip read the NUL as a space: a folder named ".. " inside the target, nothing above it.
+        EXPECT_EQ(rt::test::readText(storage / ".com.velisk.kestrova" / ".. " / "x"), "escaped?");
+    }
+    for (const auto& p : rt::test::listTree(dir / "outside"))
+        EXPECT_EQ(p.rfind("storage", 0), 0u) << p;
+}
+
 TEST_F(ZipExpansionDeliveryTest, ALinkPlantedAtTheTargetIsReplacedNotFollowed) {
     fs::create_directories(storage);
     fs::create_directories(dir / "victim");
