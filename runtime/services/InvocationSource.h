@@ -2,10 +2,10 @@
 // test, a script) calls invoke(); listeners hear an InvokeEvent "invoke" on the next loop turn.
 #pragma once
 
-#include "runtime/core/Clock.h"
 #include "runtime/core/Event.h"
 #include "runtime/core/EventDispatcher.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,16 +33,10 @@ public:
     void invoke(const std::string& url) { invoke(std::vector<std::string> { url }); }
     void invoke(std::vector<std::string> arguments);
 
-    InvocationSource() = default;
-    // Invocations still waiting for their turn are dropped with the source.
-    ~InvocationSource() override;
-
 private:
-    struct Pending {
-        Clock* clock;
-        TaskId task;
-    };
-    std::vector<Pending> m_pending;
+    // Invocations still waiting for their turn are dropped with the source: their tasks hold only
+    // a weak reference to this token (and never touch the clock from the destructor).
+    std::shared_ptr<int> m_alive { std::make_shared<int>(0) };
 };
 
 } // namespace rt
