@@ -40,12 +40,13 @@ void FrameLoop::runFrame() {
     auto eachTimeline = [this](auto&& step) {
         std::vector<FrameDriven*> snapshot = m_timelines;
         for (auto* t : snapshot)
-            if (std::find(m_timelines.begin(), m_timelines.end(), t) != m_timelines.end()) step(*t);
+            if (t && std::find(m_timelines.begin(), m_timelines.end(), t) != m_timelines.end()) step(*t);
     };
     auto broadcast = [this](const char* type) {
         std::vector<DisplayObject*> snapshot = m_listeners;
         for (auto* o : snapshot) {
-            if (std::find(m_listeners.begin(), m_listeners.end(), o) == m_listeners.end()) continue;
+            // Entries dropped during this frame are null until the next one starts.
+            if (!o || std::find(m_listeners.begin(), m_listeners.end(), o) == m_listeners.end()) continue;
             auto keep = o->weak_from_this().lock();
             o->dispatchEvent(Event(type));
         }
