@@ -11,15 +11,15 @@ namespace rt {
 enum class TextFormatAlign { Left, Center, Right, Justify };
 
 struct TextFormat {
-    std::optional<std::string> font; // family name; a comma list is allowed
-    std::optional<double> size;      // points (1 pt = 1 px)
-    std::optional<uint32_t> color;   // 0xRRGGBB
-    std::optional<bool> bold;
-    std::optional<bool> italic;
-    std::optional<bool> underline;
-    std::optional<TextFormatAlign> align; // paragraph property
-    std::optional<double> leading;        // paragraph property: extra pixels after each line
-    std::optional<double> letterSpacing;  // extra pixels after each character
+    std::optional<std::string> font{}; // family name; a comma list is allowed
+    std::optional<double> size{};      // points (1 pt = 1 px)
+    std::optional<uint32_t> color{};   // 0xRRGGBB
+    std::optional<bool> bold{};
+    std::optional<bool> italic{};
+    std::optional<bool> underline{};
+    std::optional<TextFormatAlign> align{}; // paragraph property
+    std::optional<double> leading{};        // paragraph property: extra pixels after each line
+    std::optional<double> letterSpacing{};  // extra pixels after each character
 
     // Copies every property that `other` sets.
     void merge(const TextFormat& other);
