@@ -1,0 +1,46 @@
+#include "runtime/render/PictureLoader.h"
+
+#include "runtime/core/Clock.h"
+#include "runtime/core/Debug.h"
+#include "runtime/render/ImageCodec.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace rt {
+
+void PictureLoader::load(const std::string& path) {
+    m_path = path;
+    m_bitmap.reset();
+    std::filesystem::path p(path);
+    std::string full =
+        p.is_absolute() || m_baseFolder.empty() ? path : (std::filesystem::path(m_baseFolder) / p).string();
+    uint64_t generation = ++m_generation;
+    std::weak_ptr<int> alive = m_alive;
+    Clock::current().post([this, alive, generation, full] {
+        if (!alive.expired() && generation == m_generation) finish(full);
+    });
+}
+
+void PictureLoader::finish(const std::string& fullPath) {
+    std::string error;
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + fullPath;
+    } else {
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        m_bitmap = decodeImage(bytes);
+        if (!m_bitmap) error = "not a readable PNG or JPEG picture: " + fullPath;
+    }
+    if (!error.empty()) {
+        debug("PictureLoader: " + error);
+        TextEvent event(TextEvent::IO_ERROR, error);
+        dispatchEvent(event);
+        return;
+    }
+    Event event(Event::COMPLETE);
+    dispatchEvent(event);
+}
+
+} // namespace rt

@@ -1,0 +1,41 @@
+// Loads a PNG or JPEG picture from a path relative to a base folder. The result arrives on a later
+// turn of the loop: "complete" with bitmapData() and its natural size, or "ioError" (a TextEvent
+// with the reason) for a missing, unreadable or corrupt file.
+#pragma once
+
+#include "runtime/core/EventDispatcher.h"
+#include "runtime/display/BitmapData.h"
+
+#include <memory>
+#include <string>
+
+namespace rt {
+
+class PictureLoader : public EventDispatcher {
+public:
+    PictureLoader() = default;
+    explicit PictureLoader(std::string baseFolder) : m_baseFolder(std::move(baseFolder)) {}
+
+    const std::string& baseFolder() const { return m_baseFolder; }
+    void setBaseFolder(std::string folder) { m_baseFolder = std::move(folder); }
+
+    // Starts loading; a load still pending is abandoned. An absolute path is used as it is.
+    void load(const std::string& path);
+
+    const std::shared_ptr<BitmapData>& bitmapData() const { return m_bitmap; }
+    int width() const { return m_bitmap ? m_bitmap->width() : 0; }
+    int height() const { return m_bitmap ? m_bitmap->height() : 0; }
+    const std::string& path() const { return m_path; }
+
+private:
+    void finish(const std::string& fullPath);
+
+    std::string m_baseFolder;
+    std::string m_path;
+    std::shared_ptr<BitmapData> m_bitmap;
+    // Completion tasks hold this weakly, so a loader destroyed before its load finishes is not touched.
+    std::shared_ptr<int> m_alive{std::make_shared<int>(0)};
+    uint64_t m_generation{0}; // a newer load abandons the older one
+};
+
+} // namespace rt
