@@ -1,0 +1,66 @@
+// The program's window: draws the stage, feeds it input and pumps the real clock.
+#pragma once
+
+#include "platform/common/ShellContext.h"
+#include "platform/gtk/GtkWebView.h"
+#include "runtime/assets/NameSpace.h"
+#include "runtime/core/Clock.h"
+#include "runtime/display/StageInput.h"
+#include "runtime/render/CairoHandles.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/services/Services.h"
+
+#include <memory>
+
+typedef struct _GtkApplication GtkApplication;
+typedef struct _GtkWidget GtkWidget;
+
+namespace rt {
+class SoundSystem;
+}
+
+namespace gtkshell {
+
+class DesktopWindow {
+public:
+    DesktopWindow(GtkApplication* app, const std::filesystem::path& applicationFolder);
+    ~DesktopWindow();
+
+    void start(const shell::ProgramStart& program);
+    void invoke(const std::string& url) { m_services.invocations->invoke(url); }
+    void present();
+
+    // Stage coordinates of a window point, and window pixels of a stage rectangle.
+    rt::Point toStage(double wx, double wy) const;
+    rt::Rectangle toWindow(const rt::Rectangle& r) const;
+
+    // GTK callbacks.
+    void draw(cairo_t* cr);
+    void resized();
+    void pointer(int kind, double x, double y, unsigned button);
+    void scroll(double x, double y, int delta);
+    bool key(bool down, unsigned keyval, unsigned hardwareCode);
+    bool pump();
+
+private:
+    void armTimer();
+
+    GtkWidget* m_window { nullptr };
+    GtkWidget* m_canvas { nullptr };
+    GtkWidget* m_layer { nullptr };
+    bool m_fullscreen { false };
+    rt::RealClock m_clock;
+    rt::ClockScope m_clockScope { m_clock };
+    rt::Services m_services;
+    std::shared_ptr<GtkWebViewFactory> m_webViews;
+    std::unique_ptr<rt::SoundSystem> m_sound;
+    rt::NameSpace m_names;
+    std::shared_ptr<rt::Stage> m_stage;
+    std::unique_ptr<rt::StageInput> m_input;
+    rt::Renderer m_renderer;
+    rt::SurfaceHandle m_frame;
+    uint64_t m_drawnChanges { ~0ull };
+    unsigned m_timer { 0 };
+};
+
+} // namespace gtkshell

@@ -1,0 +1,89 @@
+#include "platform/headless/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace headless {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+bool number(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+using Kind = ScriptCommand::Kind;
+enum class Args { Time, Point, Text };
+
+const std::map<std::string, std::pair<Kind, Args>>& verbs() {
+    static const std::map<std::string, std::pair<Kind, Args>> v {
+        { "wait", { Kind::Wait, Args::Time } },          { "press", { Kind::Press, Args::Point } },
+        { "move", { Kind::Move, Args::Point } },         { "release", { Kind::Release, Args::Point } },
+        { "click", { Kind::Click, Args::Point } },       { "key", { Kind::Key, Args::Text } },
+        { "type", { Kind::Type, Args::Text } },          { "invoke", { Kind::Invoke, Args::Text } },
+        { "qr", { Kind::Qr, Args::Text } },              { "web-navigate", { Kind::WebNavigate, Args::Text } },
+        { "screenshot", { Kind::Screenshot, Args::Text } }, { "tree", { Kind::Tree, Args::Text } },
+    };
+    return v;
+}
+
+} // namespace
+
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError& error) {
+    std::vector<ScriptCommand> out;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        size_t sp = line.find_first_of(" \t");
+        std::string verb = line.substr(0, sp);
+        std::string rest = sp == std::string::npos ? "" : trim(line.substr(sp));
+        auto it = verbs().find(verb);
+        if (it == verbs().end()) {
+            error = { lineNo, "unknown command \"" + verb + "\"" };
+            return std::nullopt;
+        }
+        ScriptCommand c;
+        c.kind = it->second.first;
+        c.line = lineNo;
+        switch (it->second.second) {
+        case Args::Time:
+            if (!number(rest, c.x) || c.x < 0) {
+                error = { lineNo, "wait needs a time in ms" };
+                return std::nullopt;
+            }
+            break;
+        case Args::Point: {
+            std::istringstream args(rest);
+            std::string a, b, extra;
+            args >> a >> b >> extra;
+            if (!number(a, c.x) || !number(b, c.y) || !extra.empty()) {
+                error = { lineNo, verb + " needs X Y" };
+                return std::nullopt;
+            }
+            break;
+        }
+        case Args::Text:
+            c.text = rest;
+            if (c.text.empty() && c.kind != Kind::Tree && c.kind != Kind::Type) {
+                error = { lineNo, verb + " needs an argument" };
+                return std::nullopt;
+            }
+            break;
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+} // namespace headless

@@ -1,0 +1,29 @@
+// The headless shell's script: one command a line, '#' starts a comment.
+//   wait MS | press X Y | move X Y | release X Y | click X Y | key NAME | type TEXT | invoke URL
+//   qr TEXT | web-navigate URL | screenshot FILE.png | tree
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Press, Move, Release, Click, Key, Type, Invoke, Qr, WebNavigate, Screenshot, Tree };
+    Kind kind { Kind::Wait };
+    double x { 0 };
+    double y { 0 }; // wait: x is the time in ms
+    std::string text;
+    int line { 0 };
+};
+
+struct ScriptError {
+    int line { 0 };
+    std::string message;
+};
+
+// Parses a whole script; the first malformed line makes it fail with its line number.
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError& error);
+
+} // namespace headless
