@@ -85,10 +85,12 @@ public:
                 def->className = n.attribute("class").value();
                 def->baseClass = n.attribute("base").value();
                 if (auto g = n.attribute("scale9")) def->scale9Grid = scale9(n, g.value());
-                if (tag == "symbol")
+                if (tag == "symbol") {
                     clip(n, *def);
-                else
+                } else {
+                    def->kind = SymbolDef::Kind::Button;
                     button(n, *def);
+                }
                 out.symbols.push_back(def);
             } else if (tag == "bitmap") {
                 BitmapAsset b;

@@ -107,6 +107,7 @@ bool parseSvgPath(std::string_view data, std::vector<PathOp>& ops, std::string& 
         } else if (cmd == 'm') {
             cmd = 'l';
         }
+        if (previous == 0 && cmd != 'M' && cmd != 'm') return fail("path data must start with a moveto");
         bool rel = std::islower(static_cast<unsigned char>(cmd));
         char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
         auto pt = [&](Point& p) {
