@@ -239,6 +239,8 @@ void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, const ColorT
                    PaintMode mode) {
     if (g.empty()) return;
     cairo_save(cr);
+    // Curves flattened to a quarter pixel look the same as at cairo's default tenth and fill faster.
+    cairo_set_tolerance(cr, 0.25);
     Replay(cr, m, ct, mode).run(g.commands());
     cairo_restore(cr);
 }
