@@ -48,8 +48,8 @@ public:
     // Width and height of the bounds in the parent's space; setting them changes the scale.
     double width() const { return boundsInParent().width; }
     double height() const { return boundsInParent().height; }
-    void setWidth(double w);
-    void setHeight(double h);
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     // The transform into the parent's space. Setting it keeps any skew it carries.
     Matrix matrix() const;

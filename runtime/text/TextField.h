@@ -55,8 +55,8 @@ public:
     Rectangle box() const;
     void setBox(const Rectangle& box);
     // Set the box size (not the scale), as the well-known text field API does.
-    void setWidth(double w);
-    void setHeight(double h);
+    void setWidth(double w) override;
+    void setHeight(double h) override;
     using DisplayObject::height;
     using DisplayObject::width;
 
@@ -126,6 +126,8 @@ public:
 
     Rectangle localBounds(bool withStrokes) const override;
     bool hitContent(Point local) const override;
+    // Input fields take the keyboard focus when pressed.
+    bool focusable() const override { return m_type == TextFieldType::Input || InteractiveObject::focusable(); }
     std::string className() const override { return "TextField"; }
 
 private:
