@@ -12,7 +12,7 @@ class ContentDocument {
 public:
     enum class InitForm { None, NoParameter, WithParameter };
 
-    virtual ~ContentDocument() = default;
+    virtual ~ContentDocument();
     virtual InitForm initForm() const { return InitForm::None; }
     virtual void init() {}
     virtual void init(const std::string& param) { init(); }
@@ -25,7 +25,7 @@ public:
 // parent; the jumps launch the entries that the current entry names.
 class ContentHost {
 public:
-    virtual ~ContentHost() = default;
+    virtual ~ContentHost();
     virtual void doback() = 0;
     virtual void gojump() = 0;
     virtual void goprev() = 0;

@@ -24,9 +24,11 @@ ModuleCode ModuleCode::load(const Bytes& code, const std::string& label, std::st
         written += static_cast<size_t>(n);
     }
     std::string path = "/proc/self/fd/" + std::to_string(fd);
+    // The descriptor stays open for the life of the program: the loader knows loaded objects by path,
+    // and a reused descriptor number would hand back an earlier module's code instead of this copy.
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ::close(fd); // the mapping stays after the descriptor closes
     if (!handle) {
+        ::close(fd);
         const char* why = dlerror();
         error = std::string("module code does not load: ") + (why ? why : "unknown reason");
         return result;

@@ -1,0 +1,168 @@
+// The module loader on real bundles: the test module in two editions, signed with the build's key.
+#include "runtime/assets/NameSpace.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Debug.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/modules/ContentContract.h"
+#include "runtime/modules/ModuleLoader.h"
+#include "runtime/modules/NameSpaceModuleTarget.h"
+#include "runtime/modules/StandardFactories.h"
+#include "runtime/text/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+rt::Bytes readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return rt::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string publicKey() {
+    std::ifstream in(TEST_PUBLIC_KEY_FILE);
+    std::string hex;
+    in >> hex;
+    return hex;
+}
+
+class ModuleLoaderTest : public ::testing::Test {
+protected:
+    ModuleLoaderTest() { rt::installStandardFactories(names); }
+
+    // Loads and waits for the outcome: the document, or null when the load failed.
+    std::shared_ptr<rt::DisplayObject> load(const std::function<void(rt::ModuleLoader&)>& start,
+                                            const fs::path& appFolder = TEST_BUNDLE_DIR) {
+        rt::ModuleLoader loader(target, { appFolder.string(), rt::keyFromHex(publicKey()) });
+        bool completed = false, failed = false;
+        loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { completed = true; });
+        loader.addEventListener(rt::TextEvent::IO_ERROR, [&](rt::Event&) { failed = true; });
+        start(loader);
+        EXPECT_FALSE(completed || failed) << "the outcome must come on a later turn";
+        clock.advance(0);
+        EXPECT_NE(completed, failed);
+        if (completed) {
+            width = loader.width();
+            height = loader.height();
+        }
+        return completed ? loader.content() : nullptr;
+    }
+
+    static std::string text(const rt::DisplayObject& doc, const char* part) {
+        auto* clip = dynamic_cast<const rt::DisplayObjectContainer*>(&doc);
+        auto field = clip ? clip->getChild<rt::TextField>(part) : nullptr;
+        return field ? field->text() : "";
+    }
+
+    rt::VirtualClock clock;
+    rt::ClockScope scope { clock };
+    rt::NameSpace names;
+    rt::NameSpaceModuleTarget target { names };
+    double width { 0 }, height { 0 };
+    const fs::path en = fs::path(TEST_BUNDLE_DIR) / "kestrovaTest.kmod";
+    const fs::path zh = fs::path(TEST_BUNDLE_DIR) / "kestrovaTest_ce.kmod";
+};
+
+TEST_F(ModuleLoaderTest, LoadsByPathAndByBytesAndCreatesTheDocument) {
+    auto doc = load([&](rt::ModuleLoader& l) { l.load(en.string()); });
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
+    EXPECT_EQ(text(*doc, "title"), "Test module");
+    auto* contract = dynamic_cast<rt::ContentDocument*>(doc.get());
+    ASSERT_TRUE(contract);
+    EXPECT_EQ(contract->initForm(), rt::ContentDocument::InitForm::NoParameter);
+
+    auto zhDoc = load([&](rt::ModuleLoader& l) { l.loadBytes(readBytes(zh)); });
+    ASSERT_TRUE(zhDoc);
+    EXPECT_EQ(text(*zhDoc, "title"), "測試模組");
+    EXPECT_TRUE(names.createSound("kestrovaTest_ping_ce"));
+}
+
+TEST_F(ModuleLoaderTest, EditionsKeepSeparateClassLevelState) {
+    auto first = load([&](rt::ModuleLoader& l) { l.load(en.string()); });
+    auto zhDoc = load([&](rt::ModuleLoader& l) { l.load(zh.string()); });
+    ASSERT_TRUE(first && zhDoc);
+    auto second = names.createDisplay("kestrovaTest.Main");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(text(*first, "count"), "1");
+    EXPECT_EQ(text(*second, "count"), "2");
+    EXPECT_EQ(text(*zhDoc, "count"), "1");
+}
+
+TEST_F(ModuleLoaderTest, TheFirstBundleToDefineANameWins) {
+    ASSERT_TRUE(load([&](rt::ModuleLoader& l) { l.load(en.string()); }));
+    ASSERT_TRUE(load([&](rt::ModuleLoader& l) { l.load(zh.string()); }));
+    auto badge = names.symbol("kestrovaShared_Badge");
+    ASSERT_TRUE(badge);
+    auto zhDoc = names.createDisplay("kestrovaTest_ce.Main");
+    auto* clip = dynamic_cast<rt::DisplayObjectContainer*>(zhDoc.get());
+    ASSERT_TRUE(clip && clip->getChildByName("badge"));
+    // Both editions place the same badge: the English one, loaded first (red).
+    auto enBadge = names.createDisplay("kestrovaShared_Badge");
+    EXPECT_EQ(enBadge->getBounds(nullptr).width, 40);
+}
+
+TEST_F(ModuleLoaderTest, BadBundlesGiveTheErrorEventAndTheProgramGoesOn) {
+    std::vector<std::string> lines;
+    auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::Bytes good = readBytes(en);
+    std::string error;
+    auto bundle = rt::Bundle::read(good, error);
+    ASSERT_TRUE(bundle) << error;
+
+    rt::Bundle wrongAbi = *bundle;
+    wrongAbi.manifest.abi = rt::kModuleAbiVersion + 1;
+    rt::Bundle unsignedBundle = *bundle;
+    unsignedBundle.signature.clear();
+    rt::Bundle tampered = *bundle;
+    tampered.assets["library.xml"].push_back(' ');
+
+    struct Case {
+        const char* what;
+        std::function<void(rt::ModuleLoader&)> start;
+    };
+    fs::path tmp = fs::temp_directory_path() / ("kestrova-modules-" + std::to_string(::getpid()));
+    fs::create_directories(tmp);
+    fs::path outside = tmp / "unsigned.kmod";
+    {
+        rt::Bytes bytes = unsignedBundle.write();
+        std::ofstream(outside, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                       static_cast<std::streamsize>(bytes.size()));
+    }
+    std::vector<Case> cases {
+        { "truncated", [&](auto& l) { l.loadBytes(rt::Bytes(good.begin(), good.begin() + good.size() / 2)); } },
+        { "wrong ABI", [&](auto& l) { l.loadBytes(wrongAbi.write()); } },
+        { "missing file", [&](auto& l) { l.load((tmp / "absent.kmod").string()); } },
+        { "unsigned bytes", [&](auto& l) { l.loadBytes(unsignedBundle.write()); } },
+        { "tampered bytes", [&](auto& l) { l.loadBytes(tampered.write()); } },
+        { "unsigned, outside the application folder", [&](auto& l) { l.load(outside.string()); } },
+    };
+    for (auto& c : cases) {
+        lines.clear();
+        EXPECT_FALSE(load(c.start)) << c.what;
+        EXPECT_FALSE(lines.empty()) << c.what;
+    }
+    EXPECT_FALSE(names.has("kestrovaTest.Main"));
+    EXPECT_TRUE(load([&](rt::ModuleLoader& l) { l.loadBytes(good); })) << "a good load still works";
+    rt::setDebugSink(previous);
+    fs::remove_all(tmp);
+}
+
+TEST_F(ModuleLoaderTest, ALoaderDestroyedBeforeItsTurnReportsNothing) {
+    bool heard = false;
+    {
+        rt::ModuleLoader loader(target, { TEST_BUNDLE_DIR, {} });
+        loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { heard = true; });
+        loader.load(en.string());
+    }
+    clock.advance(0);
+    EXPECT_FALSE(heard);
+}
+
+} // namespace
