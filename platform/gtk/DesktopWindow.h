@@ -5,6 +5,7 @@
 #include "platform/gtk/GtkWebView.h"
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
+#include "runtime/tween/TweenEngine.h"
 #include "runtime/display/StageInput.h"
 #include "runtime/render/CairoHandles.h"
 #include "runtime/render/Renderer.h"
@@ -51,6 +52,8 @@ private:
     bool m_fullscreen { false };
     rt::RealClock m_clock;
     rt::ClockScope m_clockScope { m_clock };
+    std::shared_ptr<rt::TweenEngine> m_tweens { rt::TweenEngine::create(m_clock) };
+    rt::TweenEngineScope m_tweenScope { *m_tweens };
     rt::Services m_services;
     std::shared_ptr<GtkWebViewFactory> m_webViews;
     std::unique_ptr<rt::SoundSystem> m_sound;

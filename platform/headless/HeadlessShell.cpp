@@ -106,7 +106,7 @@ bool HeadlessShell::screenshot(const std::string& path) {
     renderer.render(cr.get(), *m_stage, options);
     cairo_surface_flush(surface.get());
     auto png = rt::encodePng(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get())), w, h,
-                             cairo_image_surface_get_stride(surface.get()));
+                             cairo_image_surface_get_stride(surface.get()) / 4);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     return !png.empty() && static_cast<bool>(file);

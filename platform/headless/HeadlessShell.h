@@ -6,6 +6,7 @@
 #include "platform/headless/Script.h"
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
+#include "runtime/tween/TweenEngine.h"
 #include "runtime/display/StageInput.h"
 #include "runtime/services/Services.h"
 
@@ -52,6 +53,8 @@ private:
     std::ostream& m_out;
     rt::VirtualClock m_clock;
     rt::ClockScope m_clockScope { m_clock };
+    std::shared_ptr<rt::TweenEngine> m_tweens { rt::TweenEngine::create(m_clock) };
+    rt::TweenEngineScope m_tweenScope { *m_tweens };
     rt::FakeServices m_services;
     std::unique_ptr<rt::SoundSystem> m_sound;
     rt::NameSpace m_names;
