@@ -6,6 +6,7 @@
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/DesktopSystemInfo.h"
+#include "runtime/modules/StandardFactories.h"
 #include "runtime/sound/SoundSystem.h"
 
 #include <gtk/gtk.h>
@@ -126,6 +127,7 @@ DesktopWindow::DesktopWindow(GtkApplication* app, const std::filesystem::path& a
     m_services.clipboard = std::make_shared<GtkClipboardService>();
     m_services.saveDialog = std::make_shared<GtkSaveDialog>(GTK_WINDOW(m_window));
 
+    rt::installStandardFactories(m_names);
     m_sound = rt::SoundSystem::openDevice(m_clock);
     rt::SoundSystem::install(m_sound.get());
     m_stage = std::make_shared<rt::Stage>(kDesignWidth, kDesignHeight, m_clock);

@@ -11,6 +11,7 @@
 #include "runtime/services/FileKeyValueStore.h"
 #include "runtime/services/LocalFolders.h"
 #include "runtime/services/ZipExpansionDelivery.h"
+#include "runtime/modules/StandardFactories.h"
 #include "runtime/sound/SoundSystem.h"
 
 #include <cairo.h>
@@ -70,6 +71,7 @@ HeadlessShell::HeadlessShell(HeadlessOptions options, std::ostream& out)
     s.expansion = std::make_shared<rt::ZipExpansionDelivery>(s.settings.expansionArchive, m_options.storageFolder);
     m_services.systemInfo->set(systemFor(m_options));
 
+    rt::installStandardFactories(m_names);
     m_sound = std::make_unique<rt::SoundSystem>(m_clock, nullptr);
     rt::SoundSystem::install(m_sound.get());
     m_stage = std::make_shared<rt::Stage>(1024, 768, m_clock);

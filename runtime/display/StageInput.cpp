@@ -2,6 +2,7 @@
 #include "runtime/display/StageInput.h"
 
 #include "runtime/display/MouseEvent.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 
@@ -49,7 +50,10 @@ Pick pick(const DisplayObject& object, Point parentLocal, Point stagePoint) {
     if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
         if (!container->mouseChildren()) {
             // Children count as the container's own content; a disabled container lets the pointer through.
-            if (!container->mouseEnabled() || !contentHit(*container, local, stagePoint)) return {};
+            // A button's hit state is not one of its shown children, so it answers for itself.
+            bool hit = dynamic_cast<const SimpleButton*>(container) ? container->hitContent(local)
+                                                                    : contentHit(*container, local, stagePoint);
+            if (!container->mouseEnabled() || !hit) return {};
             return {true, container};
         }
         const auto& children = container->childList();

@@ -1,5 +1,6 @@
 // Which object a pointer at a stage point goes to, for the input flags, visibility and masks.
 #include "runtime/core/Clock.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -128,6 +129,28 @@ TEST(DisplayHit, TargetsFollowTheInputFlags) {
         if (c.setup) c.setup(s);
         EXPECT_EQ(s.at(c.x, c.y), c.expected) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DisplayHit, AButtonAnswersWithItsHitState) {
+    rt::VirtualClock clock;
+    auto stage = std::make_shared<rt::Stage>(400, 300, clock);
+    auto square = [](double size) {
+        auto s = std::make_shared<rt::Shape>();
+        s->graphics().beginFill(0x336699);
+        s->graphics().drawRect(0, 0, size, size);
+        return s;
+    };
+    auto button = rt::SimpleButton::make(square(20), nullptr, nullptr, square(60));
+    button->setName("button");
+    stage->addChild(button);
+    rt::StageInput input { stage };
+    EXPECT_EQ(input.hitTarget(10, 10)->name(), "button");
+    EXPECT_EQ(input.hitTarget(50, 50)->name(), "button") << "inside the hit state only";
+    EXPECT_NE(input.hitTarget(70, 70)->name(), "button");
 }
 
 } // namespace
