@@ -1,0 +1,83 @@
+# Draws the sample catalogue's pictures (welcome screen, thumbnails, detail pictures) with ImageMagick.
+# Run from the repository root: python3 shelf/art/make_pictures.py
+import os
+import subprocess
+
+OUT = "content/images"
+FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
+os.makedirs(OUT, exist_ok=True)
+
+
+def convert(*args):
+    subprocess.run(["convert", *args], check=True)
+
+
+def draw(*primitives):
+    args = []
+    for p in primitives:
+        args += ["-draw", p]
+    return args
+
+
+convert("-size", "1024x768", "gradient:#F4F6F8-#DCE8F5",
+        "-fill", "#2F6FB3", *draw("rectangle 0,640 1024,768"),
+        "-fill", "#3B3F8F", *draw("rectangle 120,560 150,640", "rectangle 780,566 806,640"),
+        "-fill", "#2E8B57", *draw("rectangle 156,580 180,640", "rectangle 846,560 872,640"),
+        "-fill", "#E07B1F", *draw("rectangle 186,570 214,640", "rectangle 812,580 840,640"),
+        "-fill", "#5B4FA8", *draw("rectangle 220,556 244,640"),
+        "-colors", "32", f"{OUT}/welcome_back.png")
+convert("-size", "600x300", "xc:none", "-fill", "white", "-stroke", "#CBD2D9",
+        *draw("roundrectangle 0,0 599,299 12,12"), "-stroke", "none", "-fill", "#2F6FB3",
+        *draw("roundrectangle 40,90 140,190 16,16"), "-fill", "white",
+        *draw("polygon 62,110 88,104 88,172 62,178", "polygon 92,104 118,110 118,178 92,172"),
+        "-font", FONT, "-fill", "#1F2933", "-pointsize", "54", "-annotate", "+170+150", "Kestrova",
+        "-fill", "#52606D", "-pointsize", "26", "-annotate", "+172+196", "課本伴讀 · Textbook companion",
+        "-colors", "64", f"{OUT}/welcome_mid.png")
+
+WHITE_LINE = ["-stroke", "white", "-strokewidth", "6", "-fill", "none"]
+GLYPHS = {
+    "atom": ["-fill", "white", *draw("circle 192,96 204,96"), *WHITE_LINE,
+             *draw("ellipse 192,96 80,28 0,360", "ellipse 192,96 28,80 0,360")],
+    "house": ["-fill", "white", *draw("polygon 112,100 192,40 272,100", "rectangle 132,100 252,160"),
+              "-fill", "#2F6FB3", *draw("rectangle 176,120 208,160")],
+    "reactor": ["-fill", "white", *draw("rectangle 120,60 180,160", "roundrectangle 210,40 270,160 28,28"),
+                *WHITE_LINE, *draw("line 180,90 210,90")],
+    "wave": [*WHITE_LINE, *draw("bezier 90,100 130,40 170,160 210,100", "bezier 210,100 250,40 290,160 330,100")],
+    "ring": ["-stroke", "white", "-strokewidth", "10", "-fill", "none", *draw("circle 192,100 192,40"),
+             "-strokewidth", "4", *draw("line 120,100 264,100")],
+    "page": ["-fill", "white", *draw("roundrectangle 150,30 234,150 6,6"), "-fill", "#52606D",
+             *draw("rectangle 164,54 220,60", "rectangle 164,72 220,78", "rectangle 164,90 204,96")],
+    "globe": [*WHITE_LINE, *draw("circle 192,96 192,36", "ellipse 192,96 26,60 0,360", "line 132,96 252,96")],
+    "letters": ["-font", FONT, "-pointsize", "72", "-fill", "white", "-annotate", "+128+130", "ABC"],
+}
+
+
+def picture(name, accent, glyph, title):
+    """A 384x216 detail picture and its 140x100 thumbnail."""
+    big = f"{OUT}/{name}.png"
+    convert("-size", "384x216", f"xc:{accent}", "-fill", "rgba(255,255,255,0.18)",
+            *draw("circle 320,40 380,40", "circle 40,200 110,200"), *GLYPHS[glyph], "-stroke", "none",
+            "-font", FONT, "-pointsize", "26", "-fill", "white", "-annotate", "+24+200", title,
+            "-colors", "24", big)
+    convert(big, "-resize", "140x79", "-background", accent, "-gravity", "north", "-extent", "140x100",
+            "-colors", "24", f"{OUT}/{name}_t.png")
+
+
+for args in [
+    ("decay", "#2F6FB3", "atom", "Radioactive decay"),
+    ("decay_ce", "#2F6FB3", "atom", "放射性衰變"),
+    ("envelope", "#2E6F8E", "house", "Building envelope"),
+    ("envelope_ce", "#2E6F8E", "house", "建築物外殼"),
+    ("reactor", "#3F5F9F", "reactor", "Water reactor"),
+    ("reactor_ce", "#3F5F9F", "reactor", "壓水式反應堆"),
+    ("loudness", "#5B4FA8", "wave", "Equal loudness"),
+    ("loudness_ce", "#5B4FA8", "wave", "等響度曲線"),
+    ("ultrasound", "#2F6FB3", "wave", "Ultrasound"),
+    ("ct_ce", "#3B3F8F", "ring", "電腦斷層掃描"),
+    ("glossary", "#52606D", "page", "Glossary 詞彙"),
+    ("wordcatch", "#E07B1F", "letters", "Word catch"),
+    ("labsafety", "#B7472A", "page", "Lab safety 安全"),
+    ("website", "#2E8B57", "globe", "Textbook site"),
+    ("publisher", "#2E8B57", "globe", "Publisher"),
+]:
+    picture(*args)
