@@ -1,9 +1,23 @@
 #include "shelf/ShelfProgram.h"
 
+#include "shelf/FilePictureSource.h"
+#include "shelf/ShelfClasses.h"
+
 #include "runtime/core/Debug.h"
 
 namespace shelf {
 
-void startProgram(shell::ShellContext& context) { rt::debug("shelf: starting"); }
+void startProgram(shell::ShellContext& context) {
+    HostEnvironment environment{context, nullptr};
+    environment.pictures = std::make_shared<FilePictureSource>(environment.applicationFolder());
+    registerShelfClasses(environment);
+    if (!loadShelfLibrary(environment)) return;
+    auto main = createMainDocument(environment);
+    if (!main) {
+        rt::debug("shelf: the art has no main document ShelfMain");
+        return;
+    }
+    context.stage->addChild(main);
+}
 
 } // namespace shelf

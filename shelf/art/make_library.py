@@ -68,18 +68,18 @@ w(f'''  <symbol name="veliskname">
   </symbol>
   <symbol name="gamedesc">
     <frame>
-      <shape><path d="{rr(0,0,440,228)}" fill="#FFFFFF" stroke="{LINE}"/></shape>
-      <text name="desctext" x="14" y="12" width="412" height="204" font="{FONT}" size="16" color="{TXT}"
+      <shape><path d="{rr(0,0,424,228)}" fill="#FFFFFF" stroke="{LINE}"/></shape>
+      <text name="desctext" x="14" y="12" width="396" height="204" font="{FONT}" size="16" color="{TXT}"
             html="true" multiline="true" wordWrap="true" selectable="false"></text>
     </frame>
   </symbol>
   <symbol name="btnplay">
     <frame>
       <shape>
-        <path d="{rr(0,0,116,56,8)}" fill="{ACC}"/>
+        <path d="{rr(0,0,132,56,8)}" fill="{ACC}"/>
         <path d="M18 16 L38 28 L18 40 Z" fill="#FFFFFF"/>
       </shape>
-      <text x="42" y="14" width="70" height="28" font="{FONT}" size="18" bold="true" color="#FFFFFF" selectable="false">開始 Play</text>
+      <text x="42" y="14" width="86" height="28" font="{FONT}" size="18" bold="true" color="#FFFFFF" selectable="false">開始 Play</text>
     </frame>
   </symbol>
   <symbol name="qrglyph">
@@ -147,8 +147,8 @@ w(f'''  <!-- A grid cell: the card at the bottom, the thumbnail goes at depth 1,
     <frame>
       <shape name="card"><path d="{rr(0,0,140,140)}" fill="#FFFFFF"/></shape>
       <shape name="outline"><path d="{rr(0,0,140,140)}" stroke="{LINE}"/></shape>
-      <text name="n" x="4" y="104" width="132" height="34" font="{FONT}" size="14" color="{TXT}" align="center"
-            selectable="false"></text>
+      <text name="n" x="4" y="101" width="132" height="38" font="{FONT}" size="13" color="{TXT}" align="center"
+            multiline="true" wordWrap="true" selectable="false"></text>
     </frame>
   </symbol>
   <symbol name="filterBox_dropdown" scale9="8 8 124 48">
@@ -181,7 +181,7 @@ w(f'''  <!-- The host: one frame holding every part, bottom to top. The filter b
       <instance name="veliskname" symbol="veliskname" x="24" y="14"/>
       <instance name="mainpic" symbol="mainpic" x="24" y="80"/>
       <instance name="gamedesc" symbol="gamedesc" x="428" y="80"/>
-      <instance name="btnplay" symbol="btnplay" x="884" y="252"/>
+      <instance name="btnplay" symbol="btnplay" x="868" y="252"/>
       <instance name="scrollpane" symbol="scrollpane" x="16" y="312"/>
       <instance name="filterbox1" symbol="filterBox" x="716" y="10" scaleX="{S:.6f}" scaleY="{S:.6f}"/>
       <instance name="filterbox2" symbol="filterBox" x="834" y="10" scaleX="{S:.6f}" scaleY="{S:.6f}"/>

@@ -25,7 +25,7 @@ convert("-size", "1024x768", "gradient:#F4F6F8-#DCE8F5",
         "-fill", "#2E8B57", *draw("rectangle 156,580 180,640", "rectangle 846,560 872,640"),
         "-fill", "#E07B1F", *draw("rectangle 186,570 214,640", "rectangle 812,580 840,640"),
         "-fill", "#5B4FA8", *draw("rectangle 220,556 244,640"),
-        "-colors", "32", f"{OUT}/welcome_back.png")
+        "+dither", "-colors", "48", f"{OUT}/welcome_back.png")
 convert("-size", "600x300", "xc:none", "-fill", "white", "-stroke", "#CBD2D9",
         *draw("roundrectangle 0,0 599,299 12,12"), "-stroke", "none", "-fill", "#2F6FB3",
         *draw("roundrectangle 40,90 140,190 16,16"), "-fill", "white",

@@ -1,0 +1,26 @@
+// Pictures read from the application folder through the runtime's picture loader.
+#pragma once
+
+#include "shelf/PictureSource.h"
+
+#include "runtime/render/PictureLoader.h"
+
+#include <filesystem>
+#include <map>
+
+namespace shelf {
+
+class FilePictureSource : public PictureSource, public std::enable_shared_from_this<FilePictureSource> {
+public:
+    explicit FilePictureSource(std::filesystem::path applicationFolder)
+        : m_applicationFolder(std::move(applicationFolder)) {}
+    void load(const std::string& path, Done done) override;
+
+private:
+    std::filesystem::path m_applicationFolder;
+    // Each load has its own loader, kept until it completes, so several loads can be under way.
+    std::map<std::uint64_t, std::shared_ptr<rt::PictureLoader>> m_pending;
+    std::uint64_t m_next{0};
+};
+
+} // namespace shelf

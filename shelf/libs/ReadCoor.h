@@ -1,0 +1,11 @@
+// One of the four libraries the main document carries; constructing it is all the shelf asks of it.
+#pragma once
+
+namespace readCoor {
+
+class ReadCoor {
+public:
+    ReadCoor() = default;
+};
+
+} // namespace readCoor
