@@ -1,0 +1,37 @@
+// The host's cover `mainmask`, its four black frame bars and the web bar: shown, hidden and kept on
+// top of the host's children. Parts missing from the art are skipped.
+#pragma once
+
+#include "runtime/display/DisplayObjectContainer.h"
+
+#include <memory>
+
+namespace shelf {
+
+class HostCover {
+public:
+    explicit HostCover(std::shared_ptr<rt::DisplayObjectContainer> host) : m_host(std::move(host)) {}
+
+    // `showhideall`: true uncovers the shelf, false covers it.
+    void showhideall(bool show);
+    // Shows or hides the frame bars and raises them, `blackmap4` topmost, also when hiding them.
+    void setblackmap(bool visible);
+    // Just the cover, as the QR capture uses it.
+    void setCoverVisible(bool visible);
+    // Adds (or moves) a document directly below the frame bars.
+    void placeBelowBars(const std::shared_ptr<rt::DisplayObject>& document);
+    // The web bar: `htmlbar`, `btnbarback` and `btnbarhistory`.
+    void showWebBar(bool history);
+    void hideWebBar();
+    void setPartVisible(const char* name, bool visible);
+
+    std::shared_ptr<rt::DisplayObject> part(const char* name) const;
+    rt::DisplayObjectContainer& host() const { return *m_host; }
+
+    static constexpr const char* BARS[] = { "blackmap1", "blackmap2", "blackmap3", "blackmap4" };
+
+private:
+    std::shared_ptr<rt::DisplayObjectContainer> m_host;
+};
+
+} // namespace shelf
