@@ -360,8 +360,14 @@ def build(zh):
              [("up", display(WHITE, BORDER, ACCENT)), ("over", display(WHITE, ACCENT, ACCENT)),
               ("down", display(ACCENT_PALE, ACCENT_DARK, ACCENT_DARK)), ("disabled", display("#EEF1F4", BORDER, "#9AA5B1"))],
              "The display of a drop-down list: the chosen entry in txt.")
-    row_bg = lambda fill, mark: shape(path(rect(0, 0, 384, 40), fill=fill), path("M0 39.5 H384", stroke="#E4E7EB"),
-                                      *( [path(rect(0, 0, 4, 40), fill=ACCENT)] if mark else []))
+    def row_bg(fill, mark):
+        # The side borders box the open list in; the bottom line parts the rows. All are fills: the
+        # list sizes the background to the row, and strokes would reach past its edges.
+        parts = [path(rect(0, 0, 384, 40), fill=fill), path(rect(0, 39, 384, 1), fill="#E4E7EB"),
+                 path(rect(0, 0, 1, 40), fill=BORDER), path(rect(383, 0, 1, 40), fill=BORDER)]
+        if mark:
+            parts.append(path(rect(0, 0, 4, 40), fill=ACCENT))
+        return shape(*parts)
     L.symbol(n("ComboBox_ItemBg"), [("up", row_bg(WHITE, False)), ("over", row_bg(ACCENT_PALE, False)),
                                     ("selected", row_bg("#D4E3F4", True))], "A row's background.")
     L.symbol(n("ComboBox_Item"),
