@@ -2,7 +2,10 @@
 
 namespace shelf {
 
-std::shared_ptr<rt::DisplayObject> HostCover::part(const char* name) const { return m_host->getChildByName(name); }
+std::shared_ptr<rt::DisplayObject> HostCover::part(const char* name) const {
+    auto host = m_host.lock();
+    return host ? host->getChildByName(name) : nullptr;
+}
 
 void HostCover::setPartVisible(const char* name, bool visible) {
     if (auto p = part(name)) p->setVisible(visible);
@@ -17,15 +20,19 @@ void HostCover::showhideall(bool show) {
 
 void HostCover::setblackmap(bool visible) {
     for (const char* name : BARS) setPartVisible(name, visible);
+    auto host = m_host.lock();
+    if (!host) return;
     for (const char* name : BARS)
-        if (auto bar = part(name)) m_host->setChildIndex(bar, m_host->numChildren() - 1);
+        if (auto bar = part(name)) host->setChildIndex(bar, host->numChildren() - 1);
 }
 
 void HostCover::placeBelowBars(const std::shared_ptr<rt::DisplayObject>& document) {
-    if (document->parent() == m_host.get()) m_host->removeChild(document);
+    auto host = m_host.lock();
+    if (!host) return;
+    if (document->parent() == host.get()) host->removeChild(document);
     int bars = 0;
     for (const char* name : BARS) bars += part(name) ? 1 : 0;
-    m_host->addChildAt(document, std::max(0, m_host->numChildren() - bars));
+    host->addChildAt(document, std::max(0, host->numChildren() - bars));
 }
 
 void HostCover::showWebBar(bool history) {

@@ -10,7 +10,8 @@ namespace shelf {
 
 class HostCover {
 public:
-    explicit HostCover(std::shared_ptr<rt::DisplayObjectContainer> host) : m_host(std::move(host)) {}
+    // The host is held weakly: it owns the launcher that owns this.
+    explicit HostCover(std::weak_ptr<rt::DisplayObjectContainer> host) : m_host(std::move(host)) {}
 
     // `showhideall`: true uncovers the shelf, false covers it.
     void showhideall(bool show);
@@ -26,12 +27,12 @@ public:
     void setPartVisible(const char* name, bool visible);
 
     std::shared_ptr<rt::DisplayObject> part(const char* name) const;
-    rt::DisplayObjectContainer& host() const { return *m_host; }
+    std::shared_ptr<rt::DisplayObjectContainer> host() const { return m_host.lock(); }
 
     static constexpr const char* BARS[] = { "blackmap1", "blackmap2", "blackmap3", "blackmap4" };
 
 private:
-    std::shared_ptr<rt::DisplayObjectContainer> m_host;
+    std::weak_ptr<rt::DisplayObjectContainer> m_host;
 };
 
 } // namespace shelf

@@ -42,10 +42,7 @@ Launcher::Launcher(LaunchHost& host, std::unique_ptr<ModuleLoads> loads)
       m_web(*host.services().webViews, host.services().settings.backSentinel, [this] { m_loaded = false; }),
       m_qr(host.platform(), m_cover, qrReader(host), host.services().barcodeScanners, host.stage(),
            [this](const std::string& text) { handleQrText(text); }),
-      m_invocations(host.services().invocations, [this](const std::string& url) { onInvoke(url); }) {
-    if (auto stage = host.stage()) stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &Launcher::keyHandler);
-    else rt::debug("launcher: no stage, the Back key is not heard");
-}
+      m_invocations(host.services().invocations, [this](const std::string& url) { onInvoke(url); }) {}
 
 Launcher::~Launcher() = default;
 
@@ -193,7 +190,7 @@ void Launcher::giveUp() {
 }
 
 bool Launcher::moduleShown() const {
-    auto* host = &m_cover.host();
+    auto* host = m_cover.host().get();
     for (const auto& document : m_gameArray)
         if (document && document->parent() == host) return true;
     return m_lastgame && m_lastgame->parent() == host;
@@ -217,8 +214,9 @@ void Launcher::startProbe(rt::DisplayObject& document) {
 }
 
 bool Launcher::removeFromHost(const std::shared_ptr<rt::DisplayObject>& object) {
-    if (!object || object->parent() != &m_cover.host()) return false;
-    m_cover.host().removeChild(object);
+    auto host = m_cover.host();
+    if (!object || !host || object->parent() != host.get()) return false;
+    host->removeChild(object);
     return true;
 }
 

@@ -22,14 +22,15 @@ namespace shelf {
 
 class Launcher : public rt::ListenerOwner {
 public:
-    // Listens to invocations (they wait until ready()) and to the Back key on the host's stage.
-    // Without `loads` modules load through rt::ModuleLoader into the host's name space.
+    // Listens to invocations at once (they wait until ready()). Without `loads` modules load through
+    // rt::ModuleLoader into the host's name space.
     explicit Launcher(LaunchHost& host, std::unique_ptr<ModuleLoads> loads = nullptr);
     ~Launcher() override;
     Launcher(const Launcher&) = delete;
     Launcher& operator=(const Launcher&) = delete;
 
-    // Wires the presses of `btnplay`, `btnqr`, `btnSnap`, `btnbarback` and `btnbarhistory`.
+    // Wires the presses of `btnplay`, `btnqr`, `btnSnap`, `btnbarback` and `btnbarhistory`, and the QR
+    // button's look; a host that wires the presses itself forwards them and calls qr().wireLook().
     void wireButtons();
     // The catalogue is read and the grid stands: the module cache is sized and waiting invocations run.
     void ready();
@@ -52,7 +53,7 @@ public:
     void goprev() { jump(JumpKind::Prev); }
     void gonext() { jump(JumpKind::Next); }
 
-    // The system Back key (a key-down on the stage).
+    // The system Back key: the host's application-wide key-down handler forwards every key-down.
     void keyHandler(rt::KeyboardEvent& event);
 
     // The other kinds.

@@ -14,9 +14,14 @@ QrScanning::QrScanning(PlatformClass platform, HostCover& cover, std::optional<q
       m_stage(std::move(stage)), m_handleText(std::move(handleText)) {}
 
 void QrScanning::wireButtons() {
+    m_wired = true;
     listenToQrButton(true);
     if (auto snap = m_cover.part("btnSnap"))
         snap->addEventListener(rt::MouseEvent::CLICK, this, &QrScanning::onSnapPress);
+    wireLook();
+}
+
+void QrScanning::wireLook() {
     auto look = std::dynamic_pointer_cast<rt::MovieClip>(m_cover.part("btnqr"));
     if (!look) return;
     std::weak_ptr<rt::MovieClip> weak = look;
@@ -32,7 +37,7 @@ void QrScanning::wireButtons() {
 
 void QrScanning::listenToQrButton(bool on) {
     auto button = m_cover.part("btnqr");
-    if (!button) return;
+    if (!button || !m_wired) return;
     if (on) button->addEventListener(rt::MouseEvent::CLICK, this, &QrScanning::onQrPress);
     else button->removeEventListener(rt::MouseEvent::CLICK, this, &QrScanning::onQrPress);
 }

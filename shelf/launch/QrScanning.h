@@ -26,8 +26,10 @@ public:
                std::shared_ptr<rt::BarcodeScannerFactory> scanners, std::weak_ptr<rt::Stage> stage,
                TextHandler handleText);
 
-    // Wires the presses of `btnqr` and `btnSnap`, and `btnqr`'s pressed look.
+    // Wires the presses of `btnqr` and `btnSnap`, and the look.
     void wireButtons();
+    // `btnqr` shows frame 2 while pressed, frame 1 once released or left.
+    void wireLook();
 
     void startqr();
     void startnative();
@@ -56,6 +58,7 @@ private:
     rt::Delay m_start;
     rt::Delay m_checkResultTimeout;
     Capture m_capture { Capture::Idle };
+    bool m_wired { false }; // the presses are ours to take away during an iOS capture
 };
 
 } // namespace shelf

@@ -177,9 +177,18 @@ protected:
         loads = fake.get();
         launcher = std::make_unique<Launcher>(host, std::move(fake));
         host.clip->launcher = launcher.get();
+        listenForKeys();
         launcher->wireButtons();
         if (ready) launcher->ready();
         return *launcher;
+    }
+
+    // The host's application-wide key-down handler forwards to the launcher.
+    void listenForKeys() {
+        stage->removeListenersOf(keys);
+        stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, keys, [this](rt::Event& e) {
+            if (auto* key = dynamic_cast<rt::KeyboardEvent*>(&e); key && launcher) launcher->keyHandler(*key);
+        });
     }
 
     void play(int idx) {
@@ -218,6 +227,7 @@ protected:
     FakeLaunchHost host { fakes, stage };
     FakeModuleLoads* loads { nullptr };
     std::unique_ptr<Launcher> launcher;
+    rt::ListenerOwner keys;
 };
 
 } // namespace shelf::test

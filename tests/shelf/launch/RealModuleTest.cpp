@@ -28,6 +28,7 @@ protected:
                     { "bad", "swf", "sdcard/mods/bad.kmod" } });
         launcher = std::make_unique<Launcher>(host);
         host.clip->launcher = launcher.get();
+        listenForKeys();
         launcher->ready();
     }
 };
