@@ -110,6 +110,9 @@ void kestrovacore::init() {
     m_platform = util::isMobile(m_env.services());
     m_layout = WidenedLayout::compute(info.fullScreenWidth, info.fullScreenHeight,
                                       m_env.context.stage->stageHeight());
+    m_launchHost = std::make_unique<KestrovacoreLaunchHost>(*this, m_env);
+    m_launcher = std::make_unique<Launcher>(*m_launchHost);
+    m_launcher->qr().wireLook();
     double m = m_layout.m();
     moveX(veliskname, -m);
     moveX(btnbarback, -m);
@@ -392,9 +395,7 @@ void kestrovacore::setblackmap(bool visible) {
 
 void kestrovacore::keyHandler(rt::KeyboardEvent& e) {
     // The Back key is the launcher's only while something it shows is up.
-    if (e.keyCode() != rt::Keys::BACK || !loaded) return;
-    e.preventDefault();
-    doback();
+    if (m_launcher) m_launcher->keyHandler(e);
 }
 
 } // namespace shelf

@@ -6,6 +6,8 @@
 #include "shelf/HostEnvironment.h"
 #include "shelf/filterBox.h"
 #include "shelf/gamebutton.h"
+#include "shelf/launch/KestrovacoreLaunchHost.h"
+#include "shelf/launch/Launcher.h"
 #include "shelf/model/CatalogueItem.h"
 #include "shelf/model/CatalogueSettings.h"
 #include "shelf/model/PlatformClass.h"
@@ -35,11 +37,11 @@ public:
     void onConstructed() override;
     std::string className() const override { return "kestrovacore"; }
 
-    // The content contract's host side; launching comes with the module launcher.
-    void doback() override {}
-    void gojump() override {}
-    void goprev() override {}
-    void gonext() override {}
+    // The content contract's host side, handled by the launcher.
+    void doback() override { if (m_launcher) m_launcher->doback(); }
+    void gojump() override { if (m_launcher) m_launcher->gojump(); }
+    void goprev() override { if (m_launcher) m_launcher->goprev(); }
+    void gonext() override { if (m_launcher) m_launcher->gonext(); }
 
     // Grid and filters.
     void ShowGameList(const std::string& f1, const std::string& f2);
@@ -111,11 +113,11 @@ private:
 
     // Hand-over points of launching, web views and scanning.
     void keyHandler(rt::KeyboardEvent& e);
-    void dobtnplay(rt::MouseEvent&) {}
-    void startqr(rt::MouseEvent&) {}
-    void endqr(rt::MouseEvent&) {}
-    void barBack(rt::MouseEvent&) {}
-    void barHistory(rt::MouseEvent&) {}
+    void dobtnplay(rt::MouseEvent&) { if (m_launcher) m_launcher->dobtnplay(); }
+    void startqr(rt::MouseEvent&) { if (m_launcher) m_launcher->startqr(); }
+    void endqr(rt::MouseEvent&) { if (m_launcher) m_launcher->endqr(); }
+    void barBack(rt::MouseEvent&) { if (m_launcher) m_launcher->barBack(); }
+    void barHistory(rt::MouseEvent&) { if (m_launcher) m_launcher->barHistory(); }
     void onInvoke(rt::Event&) {}
 
     rt::DisplayObjectContainer* mainDocument() const { return parent(); }
@@ -156,6 +158,9 @@ private:
     bool m_continued{false};
     bool m_shelfReady{false};
     rt::Delay m_barHide;
+    // The launch machinery, made at the first frame; it hears invocations from then on.
+    std::unique_ptr<KestrovacoreLaunchHost> m_launchHost;
+    std::unique_ptr<Launcher> m_launcher;
     rt::Delay m_welcomeHold;
 };
 

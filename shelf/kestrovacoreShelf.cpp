@@ -37,7 +37,7 @@ void kestrovacore::Loadxml(const std::optional<std::string>& text) {
     show(mainpic, true);
     show(gamedesc, true);
     applyQrRule();
-    m_env.services().invocations->addEventListener("invoke", this, &kestrovacore::onInvoke);
+    if (m_launcher) m_launcher->ready();
     m_shelfReady = true;
 }
 
