@@ -354,7 +354,7 @@ def build(zh):
     # Drop-down display and row.
     def display(fill, stroke, chevron):
         arrow = path("M352 18 L360 26 L368 18", stroke=chevron, width=2.5, extra=' caps="round" joints="round"')
-        return (shape(path(rrect(0, 0, 384, 44, 6), fill=fill, stroke=stroke), arrow, attrs=' id="1"')
+        return (shape(path(rrect(0.5, 0.5, 383, 43, 6), fill=fill, stroke=stroke), arrow, attrs=' id="1"')
                 + L.text("", 12, 10, 332, 26, size=16, name="txt", html=True, attrs=' id="2"'))
     L.symbol(n("ComboBox_Display"),
              [("up", display(WHITE, BORDER, ACCENT)), ("over", display(WHITE, ACCENT, ACCENT)),
