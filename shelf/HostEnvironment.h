@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shelf/PictureSource.h"
+#include "shelf/launch/InvocationQueue.h"
 
 #include "platform/common/ShellContext.h"
 
@@ -14,6 +15,8 @@ namespace shelf {
 struct HostEnvironment {
     shell::ShellContext context;
     std::shared_ptr<PictureSource> pictures;
+    // Invocations heard from the program's start, handed to the launcher once it stands.
+    std::shared_ptr<InvocationQueue> invocations {};
 
     rt::Services& services() const { return context.services; }
     rt::NameSpace& names() const { return context.names; }

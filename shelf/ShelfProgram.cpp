@@ -9,6 +9,8 @@ namespace shelf {
 
 void startProgram(shell::ShellContext& context) {
     HostEnvironment environment{context, nullptr};
+    // Heard from the start, so the invocation that started the program waits for the shelf.
+    environment.invocations = std::make_shared<InvocationQueue>(context.services.invocations);
     environment.pictures = std::make_shared<FilePictureSource>(environment.applicationFolder());
     registerShelfClasses(environment);
     if (!loadShelfLibrary(environment)) return;

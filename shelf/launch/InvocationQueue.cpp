@@ -13,7 +13,7 @@ InvocationQueue::InvocationQueue(std::shared_ptr<rt::InvocationSource> source, H
 }
 
 void InvocationQueue::onInvoke(const rt::InvokeEvent& event) {
-    if (m_ready) {
+    if (m_ready && m_handler) {
         m_handler(event.url());
         return;
     }
@@ -25,7 +25,7 @@ void InvocationQueue::onInvoke(const rt::InvokeEvent& event) {
 }
 
 void InvocationQueue::ready() {
-    if (m_ready) return;
+    if (m_ready || !m_handler) return;
     m_ready = true;
     auto waiting = std::move(m_waiting);
     m_waiting.clear();

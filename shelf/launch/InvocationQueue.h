@@ -1,5 +1,5 @@
-// Invocations of the application's URL scheme, heard from the start: those that arrive before the
-// shelf is ready (the one that started the program among them) wait and are handled once it is.
+// Invocations of the application's URL scheme, heard from the program's start: those that arrive
+// before the shelf is ready (the one that started the program among them) wait and are handled once it is.
 #pragma once
 
 #include "runtime/core/ListenerOwner.h"
@@ -16,7 +16,10 @@ class InvocationQueue : public rt::ListenerOwner {
 public:
     using Handler = std::function<void(const std::string& url)>;
 
-    InvocationQueue(std::shared_ptr<rt::InvocationSource> source, Handler handler);
+    explicit InvocationQueue(std::shared_ptr<rt::InvocationSource> source, Handler handler = {});
+
+    // Who handles them; until there is one, invocations wait.
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
 
     // From now on invocations are handled as they come; the waiting ones are handled at once, in order.
     void ready();

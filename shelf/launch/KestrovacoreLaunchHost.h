@@ -24,6 +24,7 @@ public:
     std::shared_ptr<rt::Stage> stage() override { return m_env.context.stage; }
     rt::Services& services() override { return m_env.services(); }
     rt::NameSpace& names() override { return m_env.names(); }
+    std::shared_ptr<InvocationQueue> invocationQueue() override { return m_env.invocations; }
 
 private:
     kestrovacore& m_host;

@@ -6,6 +6,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/Services.h"
+#include "shelf/launch/InvocationQueue.h"
 #include "shelf/model/CatalogueItem.h"
 #include "shelf/model/PlatformClass.h"
 #include "shelf/model/WidenedLayout.h"
@@ -36,6 +37,8 @@ public:
     virtual std::shared_ptr<rt::Stage> stage() = 0;
     virtual rt::Services& services() = 0;
     virtual rt::NameSpace& names() = 0;
+    // A queue that has heard invocations since the program started; none: the launcher makes its own.
+    virtual std::shared_ptr<InvocationQueue> invocationQueue() { return nullptr; }
 };
 
 } // namespace shelf

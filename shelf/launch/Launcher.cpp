@@ -42,9 +42,14 @@ Launcher::Launcher(LaunchHost& host, std::unique_ptr<ModuleLoads> loads)
       m_web(*host.services().webViews, host.services().settings.backSentinel, [this] { m_loaded = false; }),
       m_qr(host.platform(), m_cover, qrReader(host), host.services().barcodeScanners, host.stage(),
            [this](const std::string& text) { handleQrText(text); }),
-      m_invocations(host.services().invocations, [this](const std::string& url) { onInvoke(url); }) {}
+      m_invocations(host.invocationQueue()) {
+    if (!m_invocations) m_invocations = std::make_shared<InvocationQueue>(host.services().invocations);
+    m_invocations->setHandler([this](const std::string& url) { onInvoke(url); });
+}
 
-Launcher::~Launcher() = default;
+Launcher::~Launcher() {
+    if (m_invocations) m_invocations->setHandler({});
+}
 
 void Launcher::wireButtons() {
     auto wire = [this](const char* name, void (Launcher::*call)()) {
@@ -59,7 +64,7 @@ void Launcher::wireButtons() {
 
 void Launcher::ready() {
     if (m_gameArray.size() < m_host.catalogue().size()) m_gameArray.resize(m_host.catalogue().size());
-    m_invocations.ready();
+    m_invocations->ready();
 }
 
 std::shared_ptr<rt::DisplayObject> Launcher::cached(int idx) const {

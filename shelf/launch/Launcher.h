@@ -82,7 +82,7 @@ public:
     bool loading() const { return m_pending.has_value(); }
     const std::shared_ptr<rt::WebView>& webView() const { return m_web.view(); }
     QrScanning& qr() { return m_qr; }
-    InvocationQueue& invocations() { return m_invocations; }
+    InvocationQueue& invocations() { return *m_invocations; }
 
 private:
     struct PendingLoad {
@@ -111,7 +111,7 @@ private:
     std::unique_ptr<ModuleLoads> m_loads;
     WebViewSlot m_web;
     QrScanning m_qr;
-    InvocationQueue m_invocations;
+    std::shared_ptr<InvocationQueue> m_invocations;
 
     std::vector<std::shared_ptr<rt::DisplayObject>> m_gameArray;
     int m_currentidx { 0 };
