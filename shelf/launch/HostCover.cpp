@@ -19,7 +19,8 @@ void HostCover::showhideall(bool show) {
 }
 
 void HostCover::setblackmap(bool visible) {
-    for (const char* name : BARS) setPartVisible(name, visible);
+    for (const char* name : BARS)
+        setPartVisible(name, visible);
     auto host = m_host.lock();
     if (!host) return;
     for (const char* name : BARS)
@@ -31,7 +32,8 @@ void HostCover::placeBelowBars(const std::shared_ptr<rt::DisplayObject>& documen
     if (!host) return;
     if (document->parent() == host.get()) host->removeChild(document);
     int bars = 0;
-    for (const char* name : BARS) bars += part(name) ? 1 : 0;
+    for (const char* name : BARS)
+        bars += part(name) ? 1 : 0;
     host->addChildAt(document, std::max(0, host->numChildren() - bars));
 }
 

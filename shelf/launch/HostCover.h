@@ -29,7 +29,7 @@ public:
     std::shared_ptr<rt::DisplayObject> part(const char* name) const;
     std::shared_ptr<rt::DisplayObjectContainer> host() const { return m_host.lock(); }
 
-    static constexpr const char* BARS[] = { "blackmap1", "blackmap2", "blackmap3", "blackmap4" };
+    static constexpr const char* BARS[] = {"blackmap1", "blackmap2", "blackmap3", "blackmap4"};
 
 private:
     std::weak_ptr<rt::DisplayObjectContainer> m_host;

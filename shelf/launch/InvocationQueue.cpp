@@ -29,7 +29,8 @@ void InvocationQueue::ready() {
     m_ready = true;
     auto waiting = std::move(m_waiting);
     m_waiting.clear();
-    for (const auto& url : waiting) m_handler(url);
+    for (const auto& url : waiting)
+        m_handler(url);
 }
 
 } // namespace shelf

@@ -35,7 +35,7 @@ private:
     std::shared_ptr<rt::InvocationSource> m_source;
     Handler m_handler;
     std::vector<std::string> m_waiting;
-    bool m_ready { false };
+    bool m_ready{false};
 };
 
 } // namespace shelf

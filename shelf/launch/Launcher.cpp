@@ -16,7 +16,8 @@ std::unique_ptr<ModuleLoads> runtimeLoads(LaunchHost& host) {
     rt::Services& services = host.services();
     rt::ModuleLoaderSettings settings;
     settings.applicationFolder = services.folders->applicationFolder().string();
-    if (auto key = services.settings.publisherKeyBytes()) settings.publisherKey.assign(key->begin(), key->end());
+    if (auto key = services.settings.publisherKeyBytes())
+        settings.publisherKey.assign(key->begin(), key->end());
     return std::make_unique<RuntimeModuleLoads>(host.names(), std::move(settings));
 }
 
@@ -54,7 +55,8 @@ Launcher::~Launcher() {
 void Launcher::wireButtons() {
     auto wire = [this](const char* name, void (Launcher::*call)()) {
         if (auto button = m_cover.part(name))
-            button->addEventListener(rt::MouseEvent::CLICK, *this, [this, call](rt::Event&) { (this->*call)(); });
+            button->addEventListener(rt::MouseEvent::CLICK, *this,
+                                     [this, call](rt::Event&) { (this->*call)(); });
     };
     wire("btnplay", &Launcher::dobtnplay);
     wire("btnbarback", &Launcher::barBack);
@@ -92,12 +94,18 @@ void Launcher::dobtnplay() {
 void Launcher::dispatch(const CatalogueEntry& entry) {
     m_currentGameInfo = entry;
     const std::string& kind = entry.gtype;
-    if (kind == "swf") LoadGameSWF(entry.obj, entry.idx);
-    else if (kind == "web") LoadHTML(entry.obj, entry.hideback);
-    else if (kind == "html5") LoadHTML5GAME(entry.obj);
-    else if (kind == "localfile") LoadLocalFile(entry.obj);
-    else if (kind == "openlink") OpenLink(entry.obj);
-    else rt::debug("entry \"" + entry.gid + "\" of kind \"" + kind + "\" launches nothing");
+    if (kind == "swf")
+        LoadGameSWF(entry.obj, entry.idx);
+    else if (kind == "web")
+        LoadHTML(entry.obj, entry.hideback);
+    else if (kind == "html5")
+        LoadHTML5GAME(entry.obj);
+    else if (kind == "localfile")
+        LoadLocalFile(entry.obj);
+    else if (kind == "openlink")
+        OpenLink(entry.obj);
+    else
+        rt::debug("entry \"" + entry.gid + "\" of kind \"" + kind + "\" launches nothing");
 }
 
 // ---- modules
@@ -117,8 +125,10 @@ void Launcher::startLoad(const std::string& address, int idx) {
     rt::Services& services = m_host.services();
     std::uint64_t token = ++m_nextToken;
     auto done = [this, token](std::optional<LoadedModule> module) {
-        if (module) onCom(token, *module);
-        else onError(token);
+        if (module)
+            onCom(token, *module);
+        else
+            onError(token);
     };
     if (isSdcardPath(address)) {
         std::string path = resolveSdcardPath(address, m_host.sdcardpath());
@@ -128,13 +138,13 @@ void Launcher::startLoad(const std::string& address, int idx) {
             giveUp();
             return;
         }
-        m_pending = PendingLoad { token, idx, m_isjumping, nullptr };
+        m_pending = PendingLoad{token, idx, m_isjumping, nullptr};
         m_pending->handle = m_loads->loadBytes(std::move(*bytes), done);
         showhideall(false);
         return;
     }
     // The shelf stays uncovered and usable while a module of the application folder loads.
-    m_pending = PendingLoad { token, idx, m_isjumping, nullptr };
+    m_pending = PendingLoad{token, idx, m_isjumping, nullptr};
     m_pending->handle = m_loads->loadPath((services.folders->applicationFolder() / address).string(), done);
 }
 
@@ -155,7 +165,8 @@ void Launcher::onCom(std::uint64_t token, const LoadedModule& module) {
         rt::debug("module load gave no document object");
         return giveUp();
     }
-    if (module.width > 0 && module.height > 0 && std::isfinite(module.width) && std::isfinite(module.height)) {
+    if (module.width > 0 && module.height > 0 && std::isfinite(module.width) &&
+        std::isfinite(module.height)) {
         document->setScaleX(WidenedLayout::designWidth / module.width);
         document->setScaleY(WidenedLayout::designHeight / module.height);
     } else {
@@ -228,8 +239,10 @@ bool Launcher::removeFromHost(const std::shared_ptr<rt::DisplayObject>& object) 
 void Launcher::unloadlastgame() {
     if (!m_lastgame) return;
     closeViewerGuarded(*m_lastgame);
-    if (removeFromHost(m_lastgame)) m_lastgame.reset();
-    else rt::debug("the recorded module is not shown; its record stays");
+    if (removeFromHost(m_lastgame))
+        m_lastgame.reset();
+    else
+        rt::debug("the recorded module is not shown; its record stays");
 }
 
 void Launcher::unloadwebview() {
@@ -288,8 +301,10 @@ void Launcher::LoadLocalFile(const std::string& path) {
         break;
     case PlatformClass::Android:
         if (auto url = androidDocumentUrl(path, m_host.sdcardpath(), *services.folders)) {
-            if (opensInPdfViewer(*url)) services.pdfViewer->open(*url);
-            else services.urlOpener->open(*url);
+            if (opensInPdfViewer(*url))
+                services.pdfViewer->open(*url);
+            else
+                services.urlOpener->open(*url);
         }
         break;
     case PlatformClass::Desktop:

@@ -86,9 +86,9 @@ public:
 
 private:
     struct PendingLoad {
-        std::uint64_t token { 0 };
-        int idx { 0 };
-        bool startedByJump { false };
+        std::uint64_t token{0};
+        int idx{0};
+        bool startedByJump{false};
         ModuleLoads::Handle handle;
     };
 
@@ -114,14 +114,14 @@ private:
     std::shared_ptr<InvocationQueue> m_invocations;
 
     std::vector<std::shared_ptr<rt::DisplayObject>> m_gameArray;
-    int m_currentidx { 0 };
+    int m_currentidx{0};
     std::optional<CatalogueEntry> m_currentGameInfo;
     std::shared_ptr<rt::DisplayObject> m_lastgame;
-    bool m_loaded { false };
-    bool m_isjumping { false };
+    bool m_loaded{false};
+    bool m_isjumping{false};
     std::optional<std::string> m_param_v2;
     std::optional<PendingLoad> m_pending;
-    std::uint64_t m_nextToken { 0 };
+    std::uint64_t m_nextToken{0};
 };
 
 } // namespace shelf

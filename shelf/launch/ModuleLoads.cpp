@@ -10,7 +10,7 @@ std::shared_ptr<rt::ModuleLoader> RuntimeModuleLoads::start(Done done) {
     // The listeners hold the loader weakly: the handle alone keeps it, so dropping it abandons the load.
     std::weak_ptr<rt::ModuleLoader> weak = loader;
     loader->addEventListener(rt::Event::COMPLETE, [weak, done](rt::Event&) {
-        if (auto l = weak.lock()) done(LoadedModule { l->content(), l->width(), l->height() });
+        if (auto l = weak.lock()) done(LoadedModule{l->content(), l->width(), l->height()});
     });
     loader->addEventListener(rt::TextEvent::IO_ERROR, [done](rt::Event&) { done(std::nullopt); });
     return loader;

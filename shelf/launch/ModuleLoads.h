@@ -19,8 +19,8 @@ namespace shelf {
 
 struct LoadedModule {
     std::shared_ptr<rt::DisplayObject> content; // the document object
-    double width { 0 };                         // the stage size the module file declares
-    double height { 0 };
+    double width{0};                            // the stage size the module file declares
+    double height{0};
 };
 
 class ModuleLoads {

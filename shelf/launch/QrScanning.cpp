@@ -38,8 +38,10 @@ void QrScanning::wireLook() {
 void QrScanning::listenToQrButton(bool on) {
     auto button = m_cover.part("btnqr");
     if (!button || !m_wired) return;
-    if (on) button->addEventListener(rt::MouseEvent::CLICK, this, &QrScanning::onQrPress);
-    else button->removeEventListener(rt::MouseEvent::CLICK, this, &QrScanning::onQrPress);
+    if (on)
+        button->addEventListener(rt::MouseEvent::CLICK, this, &QrScanning::onQrPress);
+    else
+        button->removeEventListener(rt::MouseEvent::CLICK, this, &QrScanning::onQrPress);
 }
 
 void QrScanning::onQrPress(rt::Event&) { startqr(); }

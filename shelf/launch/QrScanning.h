@@ -57,8 +57,8 @@ private:
     std::shared_ptr<rt::BarcodeScanner> m_scanner; // `q` on Android: the scanner of the last press
     rt::Delay m_start;
     rt::Delay m_checkResultTimeout;
-    Capture m_capture { Capture::Idle };
-    bool m_wired { false }; // the presses are ours to take away during an iOS capture
+    Capture m_capture{Capture::Idle};
+    bool m_wired{false}; // the presses are ours to take away during an iOS capture
 };
 
 } // namespace shelf

@@ -32,7 +32,8 @@ bool startDocument(rt::DisplayObject& document, const std::string& param) {
         guarded([&] { contract->init(); }, "init()");
         return true;
     case rt::ContentDocument::InitForm::WithParameter:
-        if (!guarded([&] { contract->init(param); }, "init(param)")) guarded([&] { contract->init(); }, "init()");
+        if (!guarded([&] { contract->init(param); }, "init(param)"))
+            guarded([&] { contract->init(); }, "init()");
         return true;
     }
     return false;
@@ -40,7 +41,8 @@ bool startDocument(rt::DisplayObject& document, const std::string& param) {
 
 void closeViewerGuarded(rt::DisplayObject& document) {
     auto* contract = dynamic_cast<rt::ContentDocument*>(&document);
-    if (!contract || !contract->offersCloseViewer() || !guarded([&] { contract->closeViewer(); }, "closeViewer"))
+    if (!contract || !contract->offersCloseViewer() ||
+        !guarded([&] { contract->closeViewer(); }, "closeViewer"))
         rt::debug("closeViewer error");
 }
 

@@ -15,10 +15,11 @@ void WebViewSlot::openFullScreen(const std::string& url, rt::Rectangle viewport)
     open(url, viewport);
     // The game asks to be closed by opening the sentinel; the navigation itself is not cancelled.
     std::weak_ptr<rt::WebView> watched = m_view;
-    m_view->addEventListener(rt::LocationChangeEvent::LOCATION_CHANGING, *this, [this, watched](rt::Event& e) {
-        auto* change = dynamic_cast<rt::LocationChangeEvent*>(&e);
-        if (change && watched.lock() == m_view) webviewquit(*change);
-    });
+    m_view->addEventListener(rt::LocationChangeEvent::LOCATION_CHANGING, *this,
+                             [this, watched](rt::Event& e) {
+                                 auto* change = dynamic_cast<rt::LocationChangeEvent*>(&e);
+                                 if (change && watched.lock() == m_view) webviewquit(*change);
+                             });
 }
 
 void WebViewSlot::webviewquit(const rt::LocationChangeEvent& event) {

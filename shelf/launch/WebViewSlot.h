@@ -17,7 +17,8 @@ class WebViewSlot : public rt::ListenerOwner {
 public:
     // `onBackSentinel` runs after the full-screen view has been closed by the sentinel.
     WebViewSlot(rt::WebViewFactory& factory, std::string backSentinel, std::function<void()> onBackSentinel)
-        : m_factory(factory), m_backSentinel(std::move(backSentinel)), m_onBackSentinel(std::move(onBackSentinel)) {}
+        : m_factory(factory), m_backSentinel(std::move(backSentinel)),
+          m_onBackSentinel(std::move(onBackSentinel)) {}
 
     // `LoadWebView`: its location changes are not watched.
     void openUnderBar(const std::string& url, rt::Rectangle viewport);

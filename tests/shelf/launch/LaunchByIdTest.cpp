@@ -10,11 +10,11 @@ namespace {
 class ShelfLaunchById : public LaunchFixture {
 protected:
     ShelfLaunchById() {
-        catalogue({ { "decay", "swf", "modules/decay.kmod", "", "site" },
-                    { "site", "web", "https://example.org/" },
-                    { "", "swf", "modules/noid.kmod" },
-                    { "decay", "web", "https://example.org/duplicate" },
-                    { "envelope", "swf", "modules/envelope.kmod", "", "decay" } });
+        catalogue({{"decay", "swf", "modules/decay.kmod", "", "site"},
+                   {"site", "web", "https://example.org/"},
+                   {"", "swf", "modules/noid.kmod"},
+                   {"decay", "web", "https://example.org/duplicate"},
+                   {"envelope", "swf", "modules/envelope.kmod", "", "decay"}});
     }
     // Nothing opened: no load, no web view, no browser, no PDF viewer.
     void expectNothingOpened() {
@@ -34,20 +34,21 @@ TEST_F(ShelfLaunchById, QrTexts) {
     };
     const std::string decayPath = (root / "application" / "modules/decay.kmod").string();
     const Case cases[] = {
-        { "kestrova://decay", "kestrova", decayPath, std::nullopt },
-        { "kestrova://nope", "kestrova", std::nullopt, std::nullopt },
-        { "https://example.org/x", "kestrova", std::nullopt, "https://example.org/x" },
-        { "Kestrova://decay", "kestrova", std::nullopt, std::nullopt },
-        { "://decay", "", decayPath, std::nullopt },
-        { "decay", "kestrova", std::nullopt, std::nullopt },
+        {"kestrova://decay", "kestrova", decayPath, std::nullopt},
+        {"kestrova://nope", "kestrova", std::nullopt, std::nullopt},
+        {"https://example.org/x", "kestrova", std::nullopt, "https://example.org/x"},
+        {"Kestrova://decay", "kestrova", std::nullopt, std::nullopt},
+        {"://decay", "", decayPath, std::nullopt},
+        {"decay", "kestrova", std::nullopt, std::nullopt},
         // A scheme that itself begins with "http": the entry launches, and no page replaces it.
-        { "httpshelf://decay", "httpshelf", decayPath, std::nullopt },
+        {"httpshelf://decay", "httpshelf", decayPath, std::nullopt},
     };
     for (const auto& c : cases) {
         host.scheme = c.scheme;
         start();
         launcher->handleQrText(c.text);
-        EXPECT_EQ(loads->requests.empty() ? std::nullopt : std::optional(loads->requests[0].path), c.load) << c.text;
+        EXPECT_EQ(loads->requests.empty() ? std::nullopt : std::optional(loads->requests[0].path), c.load)
+            << c.text;
         auto view = fakes.webViews->last();
         EXPECT_EQ(view ? std::optional(view->loads()[0]) : std::nullopt, c.page) << c.text;
         if (c.page) {
@@ -85,7 +86,7 @@ TEST_F(ShelfLaunchById, InvocationsBeforeTheShelfIsReadyWaitForIt) {
     clock.advance(0);
     ASSERT_TRUE(fakes.webViews->last());
     EXPECT_EQ(fakes.webViews->last()->loads()[0], "https://example.org/");
-    fakes.invocations->invoke(std::vector<std::string> {}); // no arguments
+    fakes.invocations->invoke(std::vector<std::string>{}); // no arguments
     clock.advance(0);
     EXPECT_EQ(fakes.webViews->created().size(), 1u);
 }
@@ -117,7 +118,7 @@ TEST_F(ShelfLaunchById, JumpsAreIgnoredWhileOneIsUnderWayAndAnEmptyIdLaunchesNot
 }
 
 TEST_F(ShelfLaunchById, AJumpToTheModuleThatIsUpRestartsItInPlace) {
-    catalogue({ { "self", "swf", "modules/self.kmod", "", "self" } });
+    catalogue({{"self", "swf", "modules/self.kmod", "", "self"}});
     start();
     play(0);
     auto doc = std::make_shared<FakeDocument>(rt::ContentDocument::InitForm::NoParameter);
@@ -125,7 +126,7 @@ TEST_F(ShelfLaunchById, AJumpToTheModuleThatIsUpRestartsItInPlace) {
     loads->complete(0, doc);
     host.clip->gojump();
     EXPECT_TRUE(shown(doc));
-    EXPECT_EQ(doc->calls, std::vector<std::string>({ "init()", "init()" }));
+    EXPECT_EQ(doc->calls, std::vector<std::string>({"init()", "init()"}));
     EXPECT_EQ(launcher->lastgame(), doc) << "closed nothing; the record stays until doback";
     host.clip->doback();
     EXPECT_FALSE(shown(doc));
@@ -184,7 +185,7 @@ TEST_F(ShelfLaunchById, TheIosCaptureOnTheVirtualClock) {
 
 TEST_F(ShelfLaunchById, TheAndroidScannerFallsBackToTheDefaultCamera) {
     host.platformClass = PlatformClass::Android;
-    fakes.barcodeScanners->setCameras({ "front" });
+    fakes.barcodeScanners->setCameras({"front"});
     stage->setSize(1366, 768);
     start();
     click("btnqr");
@@ -195,7 +196,7 @@ TEST_F(ShelfLaunchById, TheAndroidScannerFallsBackToTheDefaultCamera) {
     EXPECT_EQ(scanner->targetArea()->color, "0x80FFFFFF");
     EXPECT_EQ(scanner->targetArea()->successColor, "0xFFFFFFFF");
     EXPECT_EQ(scanner->resets(), 1);
-    EXPECT_EQ(scanner->launches(), (std::vector<std::pair<std::string, bool>> { { "rear", false }, { "", true } }));
+    EXPECT_EQ(scanner->launches(), (std::vector<std::pair<std::string, bool>>{{"rear", false}, {"", true}}));
     scanner->deliver("kestrova://decay");
     clock.advance(0);
     EXPECT_EQ(stage->stageWidth(), 1024);

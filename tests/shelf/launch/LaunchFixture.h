@@ -16,10 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace shelf::test {
@@ -41,9 +41,9 @@ public:
     void closeViewer() override { calls.push_back("closeViewer()"); }
 
     std::vector<std::string> calls;
-    bool throwWithParam { false };
-    bool throwPlain { false };
-    bool closeViewerOffered { false };
+    bool throwWithParam{false};
+    bool throwPlain{false};
+    bool closeViewerOffered{false};
 
 private:
     InitForm m_form;
@@ -55,19 +55,21 @@ class FakeModuleLoads : public ModuleLoads {
 public:
     struct Request {
         std::string path;
-        bool fromBytes { false };
+        bool fromBytes{false};
         rt::Bytes bytes;
         Done done;
         std::weak_ptr<void> handle;
     };
 
-    Handle loadPath(const std::string& path, Done done) override { return add({ path, false, {}, std::move(done), {} }); }
+    Handle loadPath(const std::string& path, Done done) override {
+        return add({path, false, {}, std::move(done), {}});
+    }
     Handle loadBytes(rt::Bytes bytes, Done done) override {
-        return add({ "", true, std::move(bytes), std::move(done), {} });
+        return add({"", true, std::move(bytes), std::move(done), {}});
     }
 
     void complete(std::size_t i, std::shared_ptr<rt::DisplayObject> doc, double w = 1024, double h = 768) {
-        requests.at(i).done(LoadedModule { std::move(doc), w, h });
+        requests.at(i).done(LoadedModule{std::move(doc), w, h});
     }
     void fail(std::size_t i) { requests.at(i).done(std::nullopt); }
     bool abandoned(std::size_t i) const { return requests.at(i).handle.expired(); }
@@ -86,20 +88,28 @@ private:
 // The host clip: modules reach the launcher through it, as they reach `kestrovacore`.
 class FakeHostClip : public rt::MovieClip, public rt::ContentHost {
 public:
-    void doback() override { if (launcher) launcher->doback(); }
-    void gojump() override { if (launcher) launcher->gojump(); }
-    void goprev() override { if (launcher) launcher->goprev(); }
-    void gonext() override { if (launcher) launcher->gonext(); }
-    Launcher* launcher { nullptr };
+    void doback() override {
+        if (launcher) launcher->doback();
+    }
+    void gojump() override {
+        if (launcher) launcher->gojump();
+    }
+    void goprev() override {
+        if (launcher) launcher->goprev();
+    }
+    void gonext() override {
+        if (launcher) launcher->gonext();
+    }
+    Launcher* launcher{nullptr};
 };
 
 struct EntrySpec {
     std::string gid;
     std::string gtype;
     std::string obj;
-    std::string param {};
-    std::string jump {};
-    std::string hideback {};
+    std::string param{};
+    std::string jump{};
+    std::string hideback{};
 };
 
 class FakeLaunchHost : public LaunchHost {
@@ -121,12 +131,12 @@ public:
     rt::Services& services() override { return m_fakes.services; }
     rt::NameSpace& names() override { return m_names; }
 
-    std::shared_ptr<FakeHostClip> clip { std::make_shared<FakeHostClip>() };
+    std::shared_ptr<FakeHostClip> clip{std::make_shared<FakeHostClip>()};
     std::vector<CatalogueItem> items;
-    int selected { 0 };
+    int selected{0};
     std::string sdcard;
-    PlatformClass platformClass { PlatformClass::Desktop };
-    std::string scheme { "kestrova" };
+    PlatformClass platformClass{PlatformClass::Desktop};
+    std::string scheme{"kestrova"};
 
 private:
     rt::FakeServices& m_fakes;
@@ -139,8 +149,9 @@ protected:
     LaunchFixture() {
         std::filesystem::create_directories(root / "application");
         host.clip->setName("host");
-        for (const char* name : { "shelfcontrol", "mainmask", "blackmap1", "blackmap2", "blackmap3", "blackmap4",
-                                  "htmlbar", "btnbarback", "btnbarhistory", "btnqr", "btnSnap", "btnplay" }) {
+        for (const char* name :
+             {"shelfcontrol", "mainmask", "blackmap1", "blackmap2", "blackmap3", "blackmap4", "htmlbar",
+              "btnbarback", "btnbarhistory", "btnqr", "btnSnap", "btnplay"}) {
             auto part = std::make_shared<rt::MovieClip>();
             part->setName(name);
             // As start-up leaves them: the cover, the bars, the web bar and the snap button hidden.
@@ -195,7 +206,9 @@ protected:
         host.selected = idx;
         launcher->dobtnplay();
     }
-    std::shared_ptr<rt::DisplayObject> part(const char* name) const { return host.clip->getChildByName(name); }
+    std::shared_ptr<rt::DisplayObject> part(const char* name) const {
+        return host.clip->getChildByName(name);
+    }
     bool visible(const char* name) const { return part(name)->visible(); }
     void click(const char* name) { part(name)->dispatchEvent(rt::MouseEvent(rt::MouseEvent::CLICK)); }
     // Dispatches the system Back key on the stage; returns whether the host consumed it.
@@ -204,7 +217,9 @@ protected:
         stage->dispatchEvent(key);
         return key.isDefaultPrevented();
     }
-    int indexOf(const std::shared_ptr<rt::DisplayObject>& o) const { return host.clip->getChildIndex(o.get()); }
+    int indexOf(const std::shared_ptr<rt::DisplayObject>& o) const {
+        return host.clip->getChildIndex(o.get());
+    }
     bool shown(const std::shared_ptr<rt::DisplayObject>& o) const { return o->parent() == host.clip.get(); }
     // The stacking rule: the bars are the top four, blackmap4 topmost, and a shown document just below.
     void expectBarsOnTop() const {
@@ -218,14 +233,14 @@ protected:
     bool uncovered() const { return !visible("mainmask") && !visible("blackmap1") && !visible("blackmap4"); }
 
     rt::VirtualClock clock;
-    rt::ClockScope scope { clock };
-    std::filesystem::path root { std::filesystem::temp_directory_path() /
-                                 ("kestrova-launch-" + std::to_string(::getpid()) +
-                                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()) };
-    rt::FakeServices fakes { rt::makeFakeServices(root) };
-    std::shared_ptr<rt::Stage> stage { std::make_shared<rt::Stage>(1024, 768, clock) };
-    FakeLaunchHost host { fakes, stage };
-    FakeModuleLoads* loads { nullptr };
+    rt::ClockScope scope{clock};
+    std::filesystem::path root{std::filesystem::temp_directory_path() /
+                               ("kestrova-launch-" + std::to_string(::getpid()) + "-" +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name())};
+    rt::FakeServices fakes{rt::makeFakeServices(root)};
+    std::shared_ptr<rt::Stage> stage{std::make_shared<rt::Stage>(1024, 768, clock)};
+    FakeLaunchHost host{fakes, stage};
+    FakeModuleLoads* loads{nullptr};
     std::unique_ptr<Launcher> launcher;
     rt::ListenerOwner keys;
 };

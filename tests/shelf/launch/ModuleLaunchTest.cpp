@@ -14,12 +14,12 @@ using Form = rt::ContentDocument::InitForm;
 class ShelfLaunchModules : public LaunchFixture {
 protected:
     ShelfLaunchModules() {
-        catalogue({ { "decay", "swf", "modules/decay.kmod", "p-decay" },
-                    { "decay2", "swf", "modules/decay.kmod", "p-second" },
-                    { "envelope", "swf", "modules/envelope.kmod" },
-                    { "site", "web", "https://example.org/" },
-                    { "odd", "movie", "x" },
-                    { "sd", "swf", "sdcard/mods/sd.kmod", "sdcard/a;sdcard/b" } });
+        catalogue({{"decay", "swf", "modules/decay.kmod", "p-decay"},
+                   {"decay2", "swf", "modules/decay.kmod", "p-second"},
+                   {"envelope", "swf", "modules/envelope.kmod"},
+                   {"site", "web", "https://example.org/"},
+                   {"odd", "movie", "x"},
+                   {"sd", "swf", "sdcard/mods/sd.kmod", "sdcard/a;sdcard/b"}});
     }
 };
 
@@ -31,12 +31,12 @@ TEST(ShelfLaunchStartProbe, InitWithAndWithoutParameterAndAbsent) {
         bool offers;
     };
     const Case cases[] = {
-        { Form::WithParameter, false, false, { "init(p)" }, true },
-        { Form::WithParameter, true, false, { "init(p)", "init()" }, true },
-        { Form::WithParameter, true, true, { "init(p)", "init()" }, true }, // both fail: nothing leaves
-        { Form::NoParameter, false, false, { "init()" }, true },
-        { Form::NoParameter, false, true, { "init()" }, true },
-        { Form::None, false, false, {}, false },
+        {Form::WithParameter, false, false, {"init(p)"}, true},
+        {Form::WithParameter, true, false, {"init(p)", "init()"}, true},
+        {Form::WithParameter, true, true, {"init(p)", "init()"}, true}, // both fail: nothing leaves
+        {Form::NoParameter, false, false, {"init()"}, true},
+        {Form::NoParameter, false, true, {"init()"}, true},
+        {Form::None, false, false, {}, false},
     };
     for (const auto& c : cases) {
         FakeDocument doc(c.form);
@@ -65,7 +65,7 @@ TEST_F(ShelfLaunchModules, LoadScalesAndShowsUnderTheBarsThenACacheHitReadsNoFil
     expectBarsOnTop();
     EXPECT_EQ(indexOf(doc), host.clip->numChildren() - 5);
     EXPECT_GT(indexOf(doc), indexOf(part("mainmask")));
-    EXPECT_EQ(doc->calls, std::vector<std::string>({ "init(p-decay)" }));
+    EXPECT_EQ(doc->calls, std::vector<std::string>({"init(p-decay)"}));
     EXPECT_EQ(launcher->param_v2(), "p-decay");
 
     host.clip->doback(); // the module's own close path
@@ -78,7 +78,7 @@ TEST_F(ShelfLaunchModules, LoadScalesAndShowsUnderTheBarsThenACacheHitReadsNoFil
     EXPECT_EQ(loads->requests.size(), 1u) << "a cached position reads no file";
     EXPECT_TRUE(shown(doc));
     EXPECT_DOUBLE_EQ(doc->scaleX(), 1.28);
-    EXPECT_EQ(doc->calls, std::vector<std::string>({ "init(p-decay)", "init(p-decay)" }));
+    EXPECT_EQ(doc->calls, std::vector<std::string>({"init(p-decay)", "init(p-decay)"}));
     expectBarsOnTop();
 }
 
@@ -95,7 +95,7 @@ TEST_F(ShelfLaunchModules, AnExpansionModuleIsReadWholeAndOnlyTheFirstSdcardIsRe
     expectBarsOnTop();
     auto doc = std::make_shared<FakeDocument>();
     loads->complete(0, doc);
-    EXPECT_EQ(doc->calls, std::vector<std::string>({ "init(file://" + host.sdcard + "/a;sdcard/b)" }));
+    EXPECT_EQ(doc->calls, std::vector<std::string>({"init(file://" + host.sdcard + "/a;sdcard/b)"}));
 }
 
 TEST_F(ShelfLaunchModules, ASharedObjWhoseSecondLoadFailsShowsTheSharedObjectWithTheSecondParameter) {
@@ -177,7 +177,8 @@ TEST_F(ShelfLaunchModules, TheLastLaunchWinsAndNothingIsCachedUnderAnotherPositi
     auto second = std::make_shared<FakeDocument>();
     loads->complete(0, first); // the earlier load reports after the later launch
     EXPECT_FALSE(shown(first));
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(launcher->cached(i), nullptr);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(launcher->cached(i), nullptr);
     loads->complete(1, second);
     EXPECT_TRUE(shown(second));
     EXPECT_EQ(launcher->cached(2), second);

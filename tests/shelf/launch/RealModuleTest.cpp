@@ -19,13 +19,14 @@ protected:
         key >> fakes.services.settings.publisherKey;
         fs::create_directories(root / "application" / "modules");
         fs::create_directories(root / "obb" / "mods");
-        fs::copy_file(fs::path(TEST_BUNDLE_DIR) / "kestrovaTest.kmod", root / "application" / "modules" / "t.kmod");
+        fs::copy_file(fs::path(TEST_BUNDLE_DIR) / "kestrovaTest.kmod",
+                      root / "application" / "modules" / "t.kmod");
         fs::copy_file(fs::path(TEST_BUNDLE_DIR) / "kestrovaTest.kmod", root / "obb" / "mods" / "t.kmod");
         std::ofstream(root / "obb" / "mods" / "bad.kmod") << "not a bundle";
         host.sdcard = (root / "obb").string();
-        catalogue({ { "app", "swf", "modules/t.kmod" },
-                    { "sd", "swf", "sdcard/mods/t.kmod" },
-                    { "bad", "swf", "sdcard/mods/bad.kmod" } });
+        catalogue({{"app", "swf", "modules/t.kmod"},
+                   {"sd", "swf", "sdcard/mods/t.kmod"},
+                   {"bad", "swf", "sdcard/mods/bad.kmod"}});
         launcher = std::make_unique<Launcher>(host);
         host.clip->launcher = launcher.get();
         listenForKeys();

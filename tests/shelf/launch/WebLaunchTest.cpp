@@ -20,12 +20,12 @@ std::string readText(const std::filesystem::path& p) {
 class ShelfLaunchWeb : public LaunchFixture {
 protected:
     ShelfLaunchWeb() {
-        catalogue({ { "site", "web", "https://example.org/", "", "", "true" },
-                    { "game", "html5", "wordcatch/index.html" },
-                    { "doc", "localfile", "docs/lab-safety.pdf" },
-                    { "link", "openlink", "https://example.org/link" },
-                    { "decay", "swf", "modules/decay.kmod" },
-                    { "sdgame", "html5", "sdcard/games/g.html" } });
+        catalogue({{"site", "web", "https://example.org/", "", "", "true"},
+                   {"game", "html5", "wordcatch/index.html"},
+                   {"doc", "localfile", "docs/lab-safety.pdf"},
+                   {"link", "openlink", "https://example.org/link"},
+                   {"decay", "swf", "modules/decay.kmod"},
+                   {"sdgame", "html5", "sdcard/games/g.html"}});
     }
 };
 
@@ -35,14 +35,15 @@ TEST_F(ShelfLaunchWeb, HidebackHidesOnlyTheHistoryButton) {
         const char* hideback;
         bool history;
     };
-    for (const Case& c : { Case { "true", false }, Case { "false", true }, Case { "", true }, Case { "TRUE", true } }) {
+    for (const Case& c : {Case{"true", false}, Case{"false", true}, Case{"", true}, Case{"TRUE", true}}) {
         launcher->LoadHTML("https://example.org/", c.hideback);
         EXPECT_TRUE(visible("htmlbar")) << c.hideback;
         EXPECT_TRUE(visible("btnbarback")) << c.hideback;
         EXPECT_EQ(visible("btnbarhistory"), c.history) << c.hideback;
     }
     EXPECT_EQ(fakes.webViews->created().size(), 4u);
-    for (std::size_t i = 0; i + 1 < 4; ++i) EXPECT_TRUE(fakes.webViews->created()[i]->isDisposed());
+    for (std::size_t i = 0; i + 1 < 4; ++i)
+        EXPECT_TRUE(fakes.webViews->created()[i]->isDisposed());
 }
 
 TEST_F(ShelfLaunchWeb, AWebPageOpensUnderTheBarAndTheBarsButtonsWork) {
@@ -50,7 +51,7 @@ TEST_F(ShelfLaunchWeb, AWebPageOpensUnderTheBarAndTheBarsButtonsWork) {
     play(0);
     auto view = fakes.webViews->last();
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->loads(), std::vector<std::string>({ "https://example.org/" }));
+    EXPECT_EQ(view->loads(), std::vector<std::string>({"https://example.org/"}));
     auto layout = WidenedLayout::compute(1920, 1080);
     EXPECT_EQ(*view->viewport(), layout.underBarRect());
     EXPECT_FALSE(visible("btnbarhistory")) << "the entry's hideback is \"true\"";
@@ -88,7 +89,8 @@ TEST_F(ShelfLaunchWeb, TheBackSentinelMustMatchExactly) {
     play(1);
     auto view = fakes.webViews->last();
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->loads(), std::vector<std::string>({ "file:///android_asset/html5games/wordcatch/index.html" }));
+    EXPECT_EQ(view->loads(),
+              std::vector<std::string>({"file:///android_asset/html5games/wordcatch/index.html"}));
     EXPECT_EQ(*view->viewport(), WidenedLayout::compute(1920, 1080).fullScreenRect());
     EXPECT_FALSE(visible("htmlbar"));
 
@@ -155,7 +157,7 @@ TEST_F(ShelfLaunchWeb, ThePdfTestIsOnTheWholeUrlAndCaseSensitive) {
     host.sdcard = "/data/obb";
     start();
     launcher->LoadLocalFile("sdcard/docs/A.PDF");
-    EXPECT_EQ(fakes.urlOpener->opened(), std::vector<std::string>({ "file:///data/obb/docs/A.PDF" }));
+    EXPECT_EQ(fakes.urlOpener->opened(), std::vector<std::string>({"file:///data/obb/docs/A.PDF"}));
     EXPECT_TRUE(fakes.pdfViewer->opened().empty());
 }
 
@@ -165,7 +167,8 @@ TEST_F(ShelfLaunchWeb, IosDocumentsShareTheWebViewWithoutHistoryAndLeaveBackUnar
     play(2);
     auto view = fakes.webViews->last();
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->loads()[0], "file://" + fakes.folders->nativePath(root / "storage" / "html5games" / "docs/lab-safety.pdf"));
+    EXPECT_EQ(view->loads()[0],
+              "file://" + fakes.folders->nativePath(root / "storage" / "html5games" / "docs/lab-safety.pdf"));
     EXPECT_TRUE(visible("btnbarback"));
     EXPECT_FALSE(visible("btnbarhistory"));
     EXPECT_FALSE(launcher->loaded());
@@ -178,7 +181,7 @@ TEST_F(ShelfLaunchWeb, DesktopDocumentsOpenNothingAndLinksGoToTheBrowser) {
     EXPECT_TRUE(fakes.webViews->created().empty());
     EXPECT_TRUE(fakes.urlOpener->opened().empty());
     play(3);
-    EXPECT_EQ(fakes.urlOpener->opened(), std::vector<std::string>({ "https://example.org/link" }));
+    EXPECT_EQ(fakes.urlOpener->opened(), std::vector<std::string>({"https://example.org/link"}));
     EXPECT_FALSE(launcher->loaded());
 }
 
