@@ -274,7 +274,6 @@ void kestrovacore::continueWhenReady() {
 void kestrovacore::continuation() {
     rt::Services& s = m_env.services();
     if (util::isTrue(s, "obbed")) sdcardpath = util::readsave(s, "sdcardpath").value_or("");
-    gameArray.clear();
     gcArray.clear();
     if (btnplay) btnplay->addEventListener(rt::MouseEvent::CLICK, this, &kestrovacore::dobtnplay);
     LoadWelcomeImage();

@@ -65,16 +65,8 @@ public:
     std::string hasobb, kestrovauid, useqr, urlschema;
     std::string sdcardpath;
     double welcomerate{1};
-    std::vector<std::shared_ptr<rt::DisplayObject>> gameArray;
     std::vector<std::shared_ptr<gamebutton>> gcArray;
     std::shared_ptr<gamebutton> currentButton;
-    std::optional<CatalogueEntry> currentGameInfo;
-    int currentidx{0};
-    std::shared_ptr<rt::DisplayObject> lastgame;
-    bool loaded{false};
-    bool isjumping{false};
-    std::string param_v2;
-    std::shared_ptr<rt::WebView> webView;
 
 private:
     // Start-up.
@@ -118,7 +110,6 @@ private:
     void endqr(rt::MouseEvent&) { if (m_launcher) m_launcher->endqr(); }
     void barBack(rt::MouseEvent&) { if (m_launcher) m_launcher->barBack(); }
     void barHistory(rt::MouseEvent&) { if (m_launcher) m_launcher->barHistory(); }
-    void onInvoke(rt::Event&) {}
 
     rt::DisplayObjectContainer* mainDocument() const { return parent(); }
     std::shared_ptr<rt::DisplayObject> mainDocumentPart(const std::string& name) const;

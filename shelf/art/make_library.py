@@ -189,8 +189,9 @@ w(f'''  <!-- The host: one frame holding every part, bottom to top. The filter b
       <instance name="btnSnap" symbol="btnSnap" x="904" y="664"/>
       <instance name="mainmask" symbol="mainmask"/>
       <instance name="htmlbar" symbol="htmlbar"/>
-      <instance name="btnbarback" symbol="btnbarback" x="8" y="3"/>
-      <instance name="btnbarhistory" symbol="btnbarhistory" x="108" y="3"/>
+      <!-- The bar's buttons stand right of the logo, which stays above the bar after the welcome. -->
+      <instance name="btnbarback" symbol="btnbarback" x="352" y="3"/>
+      <instance name="btnbarhistory" symbol="btnbarhistory" x="452" y="3"/>
       <instance name="blackmap1" symbol="blackmap1"/>
       <instance name="blackmap2" symbol="blackmap2"/>
       <instance name="blackmap3" symbol="blackmap3"/>

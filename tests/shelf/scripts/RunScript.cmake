@@ -1,10 +1,13 @@
 # Runs the program headless on a script and checks its tree dumps against an expectation file.
-# cmake -DKESTROVA=... -DAPP=... -DSCRIPT=... -DEXPECT=... -DWORK=... [-DSCREEN=WxH] -P RunScript.cmake
+# cmake -DKESTROVA=... -DAPP=... -DSCRIPT=... -DEXPECT=... -DWORK=... [-DSCREEN=WxH] [-DPLATFORM=ios] -P RunScript.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(screen_args)
 if(SCREEN)
   set(screen_args --screen ${SCREEN})
+endif()
+if(PLATFORM)
+  list(APPEND screen_args --platform ${PLATFORM})
 endif()
 execute_process(COMMAND ${KESTROVA} --headless --app ${APP} --storage ${WORK}/storage --script ${SCRIPT} ${screen_args}
   WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE rc)
