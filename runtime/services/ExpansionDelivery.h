@@ -1,4 +1,4 @@
-// The store's delivery of expansion files (Part 1.101): the host asks for the main expansion file
+// The store's delivery of expansion files: the host asks for the main expansion file
 // unpacked into "/." + kestrovauid and hears, on a later turn, the delivered folder's path (ending
 // with a separator) or a failure. Every start() ends in exactly one completion.
 #pragma once
