@@ -4,7 +4,7 @@
 #pragma once
 
 #include "runtime/assets/MediaAsset.h"
-#include "runtime/assets/TextFieldSpec.h"
+#include "runtime/assets/TextFieldDef.h"
 #include "runtime/core/EventDispatcher.h"
 
 #include <functional>
@@ -15,8 +15,8 @@ namespace rt {
 class DisplayObject;
 
 struct AssetFactories {
-    // A text field sized spec.width x spec.height with the spec's text and format.
-    std::function<std::shared_ptr<DisplayObject>(const TextFieldSpec&)> textField;
+    // A text field sized def.width x def.height with the definition's text and format.
+    std::function<std::shared_ptr<DisplayObject>(const TextFieldDef&)> textField;
     // A bitmap display object from the encoded image file. The bytes pointer is stable for the
     // asset's lifetime, so the hook may cache decoded pixels by it.
     std::function<std::shared_ptr<DisplayObject>(const BitmapAsset&)> bitmap;

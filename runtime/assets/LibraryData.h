@@ -3,7 +3,7 @@
 #pragma once
 
 #include "runtime/assets/MediaAsset.h"
-#include "runtime/assets/TextFieldSpec.h"
+#include "runtime/assets/TextFieldDef.h"
 #include "runtime/core/ColorTransform.h"
 #include "runtime/core/Matrix.h"
 #include "runtime/display/Filter.h"
@@ -49,7 +49,7 @@ struct ItemDef {
     Placement placement;
     std::string ref; // instance: the symbol's name; image: the bitmap's name
     std::vector<ShapePath> paths;
-    TextFieldSpec text;
+    TextFieldDef text;
 };
 
 enum class ButtonState { Up = 0, Over = 1, Down = 2, Hit = 3 };

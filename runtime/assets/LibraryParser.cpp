@@ -393,8 +393,8 @@ private:
         return g;
     }
 
-    TextFieldSpec text(const pugi::xml_node& n) const {
-        TextFieldSpec t;
+    TextFieldDef text(const pugi::xml_node& n) const {
+        TextFieldDef t;
         t.width = number(n, "width", t.width);
         t.height = number(n, "height", t.height);
         t.font = n.attribute("font").value();

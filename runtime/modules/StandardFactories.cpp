@@ -27,7 +27,7 @@ TextFormatAlign alignOf(TextAlign a) {
 void installStandardFactories(NameSpace& names) {
     AssetFactories& f = names.factories();
     NameSpace* ns = &names;
-    f.textField = [ns](const TextFieldSpec& spec) -> std::shared_ptr<DisplayObject> {
+    f.textField = [ns](const TextFieldDef& spec) -> std::shared_ptr<DisplayObject> {
         auto field = std::make_shared<TextField>();
         field->setName(spec.name);
         field->setBox({ 0, 0, spec.width, spec.height });

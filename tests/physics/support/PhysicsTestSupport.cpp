@@ -53,7 +53,7 @@ ControlsScene::ControlsScene() {
     sound = std::make_unique<rt::SoundSystem>(clock, std::move(null));
     m_soundScope = std::make_unique<rt::SoundSystemScope>(*sound);
 
-    ns.factories().textField = [](const rt::TextFieldSpec& spec) {
+    ns.factories().textField = [](const rt::TextFieldDef& spec) {
         auto field = std::make_shared<rt::TextField>();
         field->setBox({0, 0, spec.width, spec.height});
         if (spec.html)

@@ -25,14 +25,14 @@ Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end());
 
 // Stand-ins for the text, bitmap and sound systems.
 struct FakeText : Sprite {
-    TextFieldSpec spec;
+    TextFieldDef spec;
 };
 struct FakeSound : EventDispatcher {
     std::shared_ptr<const Bytes> bytes;
 };
 
 void installFakes(NameSpace& ns) {
-    ns.factories().textField = [](const TextFieldSpec& spec) {
+    ns.factories().textField = [](const TextFieldDef& spec) {
         auto t = std::make_shared<FakeText>();
         t->spec = spec;
         return t;
@@ -80,7 +80,7 @@ TEST(AssetsLibrary, LoadsTheSampleFolderWithItsMediaAndLinkedClass) {
     EXPECT_FALSE(slider->knob->mouseChildren());
     EXPECT_EQ(slider->knob->scale9Grid(), (Rectangle{4, 4, 12, 12}));
     ASSERT_TRUE(slider->value);
-    const TextFieldSpec& spec = slider->value->spec;
+    const TextFieldDef& spec = slider->value->spec;
     EXPECT_EQ(spec.name, "valueText");
     EXPECT_EQ(spec.text, "0");
     EXPECT_EQ(spec.font, "Heading");

@@ -17,7 +17,7 @@ class ClipTimeline : public ::testing::Test {
 protected:
     void SetUp() override {
         ns.factories().bitmap = [](const BitmapAsset&) { return std::make_shared<Shape>(); };
-        ns.factories().textField = [](const TextFieldSpec&) { return std::make_shared<Sprite>(); };
+        ns.factories().textField = [](const TextFieldDef&) { return std::make_shared<Sprite>(); };
         ASSERT_TRUE(ns.loadFolder(test::sampleFolder()).ok);
         walker = ns.create<MovieClip>("Walker");
         ASSERT_TRUE(walker);

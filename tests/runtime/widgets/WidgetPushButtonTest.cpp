@@ -16,7 +16,7 @@ class WidgetPushButton : public ::testing::Test {
 protected:
     void SetUp() override {
         ns.registerClass<PushButton>("PushButton");
-        ns.factories().textField = [](const TextFieldSpec& spec) {
+        ns.factories().textField = [](const TextFieldDef& spec) {
             auto f = std::make_shared<FakeField>();
             f->text = spec.text;
             return f;

@@ -9,7 +9,7 @@ namespace rt {
 
 enum class TextAlign { Left, Center, Right, Justify };
 
-struct TextFieldSpec {
+struct TextFieldDef {
     std::string name;
     double width{100};
     double height{20};
@@ -27,7 +27,7 @@ struct TextFieldSpec {
     bool selectable{true};
     std::string restrict; // characters allowed in input; empty allows all
     int maxChars{0};      // 0: no limit
-    bool operator==(const TextFieldSpec&) const = default;
+    bool operator==(const TextFieldDef&) const = default;
 };
 
 } // namespace rt
