@@ -68,6 +68,4 @@ void Stage::setCursor(Cursor c) {
     if (m_cursorListener) m_cursorListener(c);
 }
 
-Rectangle Stage::localBounds(bool withStrokes) const { return DisplayObjectContainer::localBounds(withStrokes); }
-
 } // namespace rt

@@ -57,7 +57,6 @@ public:
     // Called after every frame; shells render there.
     void setAfterFrame(std::function<void()> hook) { m_afterFrame = std::move(hook); }
 
-    Rectangle localBounds(bool withStrokes) const override;
     std::string className() const override { return "Stage"; }
 
 private:
