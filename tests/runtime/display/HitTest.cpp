@@ -1,4 +1,5 @@
 // Which object a pointer at a stage point goes to, for the input flags, visibility and masks.
+#include "DisplayScene.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/SimpleButton.h"
 #include "runtime/display/Shape.h"
@@ -14,39 +15,7 @@
 
 namespace {
 
-std::shared_ptr<rt::Sprite> filledSprite(const std::string& name, double x, double y, double w, double h,
-                                         double alpha = 1) {
-    auto s = std::make_shared<rt::Sprite>();
-    s->setName(name);
-    s->graphics().beginFill(0x336699, alpha);
-    s->graphics().drawRect(x, y, w, h);
-    return s;
-}
-
-// stage
-//   below  (sprite, 0..100 x 0..100)
-//   box    (sprite, nothing drawn itself)
-//     inner (sprite, 0..50 x 0..50)
-//     deco  (shape, 50..100 x 0..50)
-struct Scene {
-    rt::VirtualClock clock;
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(400, 300, clock);
-    std::shared_ptr<rt::Sprite> below = filledSprite("below", 0, 0, 100, 100);
-    std::shared_ptr<rt::Sprite> box = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::Sprite> inner = filledSprite("inner", 0, 0, 50, 50);
-    std::shared_ptr<rt::Shape> deco = std::make_shared<rt::Shape>();
-    rt::StageInput input{stage};
-
-    Scene() {
-        stage->setName("stage");
-        box->setName("box");
-        deco->graphics().beginFill(0);
-        deco->graphics().drawRect(50, 0, 50, 50);
-        stage->addChild(below);
-        stage->addChild(box);
-        box->addChild(inner);
-        box->addChild(deco);
-    }
+struct Scene : DisplayScene {
     std::string at(double x, double y) { return input.hitTarget(x, y)->name(); }
 };
 

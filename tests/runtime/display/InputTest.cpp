@@ -1,4 +1,5 @@
 // Pointer and key input through StageInput: event sequences, coordinates, focus, cursor and drag.
+#include "DisplayScene.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Shape.h"
@@ -17,38 +18,10 @@ namespace {
 
 using rt::MouseEvent;
 
-std::shared_ptr<rt::Sprite> filledSprite(const std::string& name, double x, double y, double w, double h) {
-    auto s = std::make_shared<rt::Sprite>();
-    s->setName(name);
-    s->graphics().beginFill(0x336699);
-    s->graphics().drawRect(x, y, w, h);
-    return s;
-}
-
 std::string nameOf(rt::EventDispatcher* d) { return d ? static_cast<rt::DisplayObject*>(d)->name() : "-"; }
 
-// Same layout as the hit test scene: below (0..100 square), box holding inner (left half of the top)
-// and a shape deco (right half of the top).
-struct InputScene {
-    rt::VirtualClock clock;
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(400, 300, clock);
-    std::shared_ptr<rt::Sprite> below = filledSprite("below", 0, 0, 100, 100);
-    std::shared_ptr<rt::Sprite> box = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::Sprite> inner = filledSprite("inner", 0, 0, 50, 50);
-    std::shared_ptr<rt::Shape> deco = std::make_shared<rt::Shape>();
-    rt::StageInput input{stage};
+struct InputScene : DisplayScene {
     std::vector<std::string> log;
-
-    InputScene() {
-        stage->setName("stage");
-        box->setName("box");
-        deco->graphics().beginFill(0);
-        deco->graphics().drawRect(50, 0, 50, 50);
-        stage->addChild(below);
-        stage->addChild(box);
-        box->addChild(inner);
-        box->addChild(deco);
-    }
 
     // Logs every mouse event where it is targeted ("type target").
     void recordMouse() {
