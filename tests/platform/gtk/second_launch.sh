@@ -12,20 +12,26 @@ export HOME="$work" XDG_DATA_HOME="$work/data" WEBKIT_DISABLE_COMPOSITING_MODE=1
 printf 'wait 100\nweb-navigate http://agreed.kestrova.invalid/\nwait 100\n' > "$work/agree.txt"
 "$kestrova" --headless --app "$app" --storage "$work/data/kestrova" --script "$work/agree.txt" > /dev/null
 
-
 export kestrova app work
 dbus-run-session -- bash -c '
   set -u
+  # Waits up to 40 s for the pixel to take a colour, keeping the last screenshot as NAME.png.
+  await() {
+    for _ in $(seq 80); do
+      import -window root "$work/$2.png" 2>/dev/null || true
+      [[ $(convert "$work/$2.png" -crop 1x1+776+32 txt:- 2>/dev/null | grep -o "#[0-9A-F]\{6\}" | head -n 1) == "$1" ]] && return 0
+      sleep 0.5
+    done
+    echo "the window never showed $1 (see $work/$2.png)"
+    return 1
+  }
   "$kestrova" --app "$app" > "$work/first.log" 2>&1 & first=$!
-  sleep 7
-  import -window root "$work/shelf.png"
-  "$kestrova" --app "$app" kestrova://envelope > "$work/second.log" 2>&1 || true
-  sleep 4
-  import -window root "$work/module.png"
+  status=0
+  await "#FFFFFF" shelf || status=1
+  if [[ $status == 0 ]]; then
+    "$kestrova" --app "$app" kestrova://envelope > "$work/second.log" 2>&1 || true
+    await "#2F6FB3" module || status=1
+  fi
   kill $first; wait $first 2>/dev/null || true
+  [[ $status == 0 ]] || { grep -v ALSA "$work/first.log" | tail -20; exit 1; }
 '
-shelf=$(convert "$work/shelf.png" -crop 1x1+776+32 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
-module=$(convert "$work/module.png" -crop 1x1+776+32 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1)
-echo "shelf pixel $shelf, after the second launch $module"
-[[ "$shelf" == "#FFFFFF" ]] || { echo "the shelf did not show"; cat "$work/first.log"; exit 1; }
-[[ "$module" == "#2F6FB3" ]] || { echo "the running instance did not launch the entry"; cat "$work/first.log"; exit 1; }
