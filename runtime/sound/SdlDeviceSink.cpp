@@ -1,6 +1,7 @@
 #include "runtime/sound/SdlDeviceSink.h"
 
 #include "runtime/sound/AudioFormat.h"
+#include "runtime/sound/QuietAlsa.h"
 
 #include <SDL.h>
 
@@ -17,6 +18,7 @@ constexpr std::size_t kLeadFrames = 3072;
 } // namespace
 
 std::unique_ptr<SdlDeviceSink> SdlDeviceSink::open(std::string& error) {
+    quietAlsaDiagnostics();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -1,6 +1,7 @@
 #include "runtime/sound/SdlMicrophoneSource.h"
 
 #include "runtime/core/Debug.h"
+#include "runtime/sound/QuietAlsa.h"
 
 #include <SDL.h>
 
@@ -14,7 +15,10 @@ std::shared_ptr<SdlMicrophoneSource> SdlMicrophoneSource::findDefault() {
     return source;
 }
 
-SdlMicrophoneSource::SdlMicrophoneSource() { SDL_InitSubSystem(SDL_INIT_AUDIO); }
+SdlMicrophoneSource::SdlMicrophoneSource() {
+    quietAlsaDiagnostics();
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+}
 
 SdlMicrophoneSource::~SdlMicrophoneSource() {
     stop();
