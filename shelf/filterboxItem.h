@@ -12,9 +12,6 @@ namespace shelf {
 
 class filterboxItem : public rt::MovieClip {
 public:
-    // Rows stand this far apart in an open list, and the top row is this high.
-    static constexpr double ROW_HEIGHT = 64;
-
     void construct(const std::string& label, const std::string& data) { set(label, data); }
     // A row's width is set as extra width over its laid-out backgrounds (both of them).
     void setWidth(double extra) override;

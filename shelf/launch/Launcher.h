@@ -79,10 +79,8 @@ public:
     std::shared_ptr<rt::DisplayObject> lastgame() const { return m_lastgame; }
     std::shared_ptr<rt::DisplayObject> cached(int idx) const;
     const std::optional<std::string>& param_v2() const { return m_param_v2; }
-    bool loading() const { return m_pending.has_value(); }
     const std::shared_ptr<rt::WebView>& webView() const { return m_web.view(); }
     QrScanning& qr() { return m_qr; }
-    InvocationQueue& invocations() { return *m_invocations; }
 
 private:
     struct PendingLoad {
