@@ -186,7 +186,6 @@ void ComboBox::setSelectedIndex(int k) {
 std::string ComboBox::selectedLabel() const { return m_displayTxt ? m_displayTxt->text() : std::string(); }
 
 void ComboBox::setEnabled(bool on) {
-    m_enabled = on;
     m_display->gotoAndStop(on ? "up" : "disabled");
     if (!on) m_list->setVisible(false);
     setMouseEnabled(on);

@@ -119,7 +119,6 @@ private:
     unsigned m_displayItemNum{6};
     double m_pressY{0};
     bool m_dragging{false};
-    bool m_enabled{true};
     std::weak_ptr<rt::DisplayObject> m_watchedDocument;
     std::weak_ptr<rt::Stage> m_dragStage;
     std::shared_ptr<DataProvider> m_itemList;

@@ -21,7 +21,6 @@ bool QZPhysicsBaseWindow::maximizeWindow() {
     if (!window) return false;
     needResizeHandler = true;
     window->maximize();
-    isMaxWindow = true;
     return true;
 }
 
@@ -35,7 +34,6 @@ bool QZPhysicsBaseWindow::minimizeWindow() {
 bool QZPhysicsBaseWindow::restoreWindow() {
     if (!window) return false;
     window->restore();
-    isMaxWindow = false;
     return true;
 }
 

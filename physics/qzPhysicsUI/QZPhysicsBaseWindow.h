@@ -49,9 +49,6 @@ protected:
 
     std::shared_ptr<Window> window;
     bool needResizeHandler{false};
-
-private:
-    bool isMaxWindow{false};
 };
 
 } // namespace qzPhysicsUI
