@@ -253,9 +253,10 @@ void Launcher::unloadwebview() {
 void Launcher::doback() {
     m_loaded = false;
     cancelPendingLoad(); // a module still loading must not appear with the Back key unarmed
-    bool removed = m_lastgame ? removeFromHost(m_lastgame) : removeFromHost(cached(m_currentidx));
-    if (removed && m_lastgame) m_lastgame.reset();
-    if (!removed) removeFromHost(cached(m_currentidx));
+    if (m_lastgame && removeFromHost(m_lastgame))
+        m_lastgame.reset();
+    else
+        removeFromHost(cached(m_currentidx));
     showhideall(true);
 }
 
@@ -318,8 +319,7 @@ void Launcher::OpenLink(const std::string& url) {
 }
 
 void Launcher::barBack() {
-    m_web.dispose();
-    m_cover.hideWebBar();
+    unloadwebview();
     m_loaded = false;
 }
 

@@ -31,7 +31,6 @@ void WebViewSlot::webviewquit(const rt::LocationChangeEvent& event) {
 bool WebViewSlot::dispose() {
     if (!m_view) return false;
     auto view = std::move(m_view);
-    m_view.reset();
     view->setViewport(std::nullopt);
     view->dispose();
     return true;
