@@ -13,10 +13,7 @@ bool checkflag(std::string_view list, std::string_view value) {
 }
 
 bool passesFilter(const CatalogueEntry& entry, std::string_view f1, std::string_view f2) {
-    if (f1.empty() && f2.empty()) return true;
-    if (f2.empty()) return checkflag(entry.cls1, f1);
-    if (f1.empty()) return checkflag(entry.cls2, f2);
-    return checkflag(entry.cls1, f1) && checkflag(entry.cls2, f2);
+    return (f1.empty() || checkflag(entry.cls1, f1)) && (f2.empty() || checkflag(entry.cls2, f2));
 }
 
 rt::Point gridCellPosition(int k) {
