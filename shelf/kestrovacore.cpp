@@ -1,6 +1,7 @@
 #include "shelf/kestrovacore.h"
 
 #include "shelf/PartOps.h"
+#include "shelf/launch/LocalDocuments.h"
 #include "shelf/model/CatalogueReader.h"
 #include "shelf/util.h"
 
@@ -142,7 +143,7 @@ std::string kestrovacore::agreementAddress(const std::string& path) const {
     rt::Services& s = m_env.services();
     switch (m_platform) {
     case PlatformClass::iOS:
-        return "file://" + s.folders->nativePath(s.folders->storageFolder() / "html5games" / path);
+        return storageCopyUrl(path, *s.folders);
     case PlatformClass::Android:
         return "file:///android_asset/html5games/" + path;
     case PlatformClass::Desktop:
@@ -153,10 +154,7 @@ std::string kestrovacore::agreementAddress(const std::string& path) const {
 
 void kestrovacore::LoadWebView_agree(const std::string& path) {
     if (!w) return;
-    rt::SystemInfo info = m_env.services().systemInfo->systemInfo();
-    WidenedLayout full = WidenedLayout::compute(info.fullScreenWidth, info.fullScreenHeight,
-                                                m_env.context.stage->stageHeight());
-    w->setViewport(full.fullScreenRect());
+    w->setViewport(m_layout.fullScreenRect());
     w->loadURL(agreementAddress(path));
 }
 
