@@ -159,12 +159,18 @@ void StageInput::focusOnPress(const std::shared_ptr<InteractiveObject>& target) 
     }
 }
 
+std::shared_ptr<InteractiveObject> StageInput::pointerAt(Point p) {
+    m_stage->setPointer(p);
+    // The dragged object follows first, so handlers see it at its new place.
+    if (m_stage->dragTarget()) m_stage->updateDrag(p);
+    auto target = hitTarget(p.x, p.y);
+    updateHover(p, target);
+    return target;
+}
+
 void StageInput::press(double x, double y) {
     Point p{x, y};
-    m_stage->setPointer(p);
-    if (m_stage->dragTarget()) m_stage->updateDrag(p);
-    auto target = hitTarget(x, y);
-    updateHover(p, target);
+    auto target = pointerAt(p);
     m_buttonDown = true;
     m_pressed = target;
     focusOnPress(target);
@@ -173,20 +179,13 @@ void StageInput::press(double x, double y) {
 
 void StageInput::move(double x, double y) {
     Point p{x, y};
-    m_stage->setPointer(p);
-    // The dragged object follows first, so move handlers see it at its new place.
-    if (m_stage->dragTarget()) m_stage->updateDrag(p);
-    auto target = hitTarget(x, y);
-    updateHover(p, target);
+    auto target = pointerAt(p);
     sendMouse(target, MouseEvent::MOUSE_MOVE, p);
 }
 
 void StageInput::release(double x, double y) {
     Point p{x, y};
-    m_stage->setPointer(p);
-    if (m_stage->dragTarget()) m_stage->updateDrag(p);
-    auto target = hitTarget(x, y);
-    updateHover(p, target);
+    auto target = pointerAt(p);
     m_buttonDown = false;
     // mouseUp bubbles, so the stage hears every release, also one over nothing.
     sendMouse(target, MouseEvent::MOUSE_UP, p);
@@ -208,10 +207,7 @@ void StageInput::release(double x, double y) {
 
 void StageInput::wheel(double x, double y, int delta) {
     Point p{x, y};
-    m_stage->setPointer(p);
-    if (m_stage->dragTarget()) m_stage->updateDrag(p);
-    auto target = hitTarget(x, y);
-    updateHover(p, target);
+    auto target = pointerAt(p);
     sendMouse(target, MouseEvent::MOUSE_WHEEL, p, delta);
 }
 
