@@ -17,6 +17,14 @@ void gains(const SoundTransform& t, float& left, float& right) {
     left = static_cast<float>(t.volume * (pan > 0 ? 1 - pan : 1));
     right = static_cast<float>(t.volume * (pan < 0 ? 1 + pan : 1));
 }
+
+// Adds n interleaved stereo frames from src to dst, each side scaled by its gain.
+void mixInto(float* dst, const float* src, std::size_t n, float left, float right) {
+    for (std::size_t i = 0; i < n; ++i) {
+        dst[2 * i] += src[2 * i] * left;
+        dst[2 * i + 1] += src[2 * i + 1] * right;
+    }
+}
 } // namespace
 
 SoundChannel::SoundChannel(std::shared_ptr<const std::vector<float>> frames, std::size_t startFrame,
@@ -60,12 +68,7 @@ void SoundChannel::renderFrames(float* acc, std::size_t frames) {
     std::size_t done = 0;
     while (done < frames) {
         std::size_t n = std::min(end - m_cursor, frames - done);
-        const float* src = data + 2 * m_cursor;
-        float* dst = acc + 2 * done;
-        for (std::size_t i = 0; i < n; ++i) {
-            dst[2 * i] += src[2 * i] * gl;
-            dst[2 * i + 1] += src[2 * i + 1] * gr;
-        }
+        mixInto(acc + 2 * done, data + 2 * m_cursor, n, gl, gr);
         m_cursor += n;
         done += n;
         if (m_cursor < end) continue;
@@ -96,12 +99,7 @@ void SoundChannel::renderStream(float* acc, std::size_t frames) {
         float gl = 0, gr = 0;
         gains(m_transform, gl, gr);
         std::size_t n = std::min(m_block.size() / 2 - m_blockRead, frames - done);
-        const float* src = m_block.data() + 2 * m_blockRead;
-        float* dst = acc + 2 * done;
-        for (std::size_t i = 0; i < n; ++i) {
-            dst[2 * i] += src[2 * i] * gl;
-            dst[2 * i + 1] += src[2 * i + 1] * gr;
-        }
+        mixInto(acc + 2 * done, m_block.data() + 2 * m_blockRead, n, gl, gr);
         m_blockRead += n;
         m_framesPlayed += n;
         done += n;
