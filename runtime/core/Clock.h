@@ -46,7 +46,6 @@ public:
 protected:
     // Runs every task due at or before timeMs in time order (ties in scheduling order).
     void runUntil(double timeMs);
-    void setNow(double t) { m_now = t; }
 
 private:
     void scheduleNextFrame();

@@ -36,17 +36,4 @@ struct BlurFilter {
 using Filter = std::variant<ColorMatrixFilter, GlowFilter, BlurFilter>;
 using FilterList = std::vector<Filter>;
 
-// How far a filter list reaches beyond the drawn content, in the object's pixels.
-inline void filterExtent(const FilterList& filters, double& dx, double& dy) {
-    dx = dy = 0;
-    for (const auto& f : filters) {
-        if (auto* g = std::get_if<GlowFilter>(&f)) {
-            if (!g->inner) { dx += g->blurX; dy += g->blurY; }
-        } else if (auto* b = std::get_if<BlurFilter>(&f)) {
-            dx += b->blurX;
-            dy += b->blurY;
-        }
-    }
-}
-
 } // namespace rt
