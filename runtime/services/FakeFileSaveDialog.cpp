@@ -7,7 +7,6 @@
 namespace rt {
 
 void FakeFileSaveDialog::save(std::vector<std::uint8_t> bytes, std::string defaultName, Completion done) {
-    m_names.push_back(defaultName);
     m_pending.push_back({ std::move(bytes), std::move(defaultName), std::move(done) });
 }
 

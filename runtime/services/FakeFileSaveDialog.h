@@ -23,14 +23,11 @@ public:
     bool saveTo(const std::filesystem::path& path);
     bool cancel();
     bool fail(const std::string& error);
-    // Names asked for so far, in order.
-    const std::vector<std::string>& requestedNames() const { return m_names; }
 
 private:
     bool finish(SaveResult result);
 
     std::deque<Request> m_pending;
-    std::vector<std::string> m_names;
 };
 
 } // namespace rt

@@ -10,7 +10,6 @@ namespace rt {
 void FakeWebView::setViewport(std::optional<Rectangle> viewport) {
     if (m_disposed) return;
     m_viewport = viewport;
-    ++m_viewportChanges;
 }
 
 void FakeWebView::loadURL(const std::string& url) {

@@ -30,7 +30,6 @@ public:
     const std::vector<std::string>& loads() const { return m_loads; }
     const std::vector<std::string>& history() const { return m_history; }
     int historyBackCount() const { return m_historyBackCount; }
-    int viewportChanges() const { return m_viewportChanges; }
 
 private:
     void moveTo(const std::string& url);
@@ -41,7 +40,6 @@ private:
     std::vector<std::string> m_history;
     std::size_t m_historyIndex { 0 };
     int m_historyBackCount { 0 };
-    int m_viewportChanges { 0 };
     bool m_disposed { false };
 };
 
