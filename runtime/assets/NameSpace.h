@@ -12,7 +12,6 @@
 #include "runtime/assets/NameSpaceCore.h"
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 

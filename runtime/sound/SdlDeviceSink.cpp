@@ -6,7 +6,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace rt {
