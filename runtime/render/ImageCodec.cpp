@@ -65,12 +65,18 @@ void onJpegError(j_common_ptr info) {
 
 void quietJpegMessage(j_common_ptr) {}
 
+// An error manager that jumps back to err.jump on errors and keeps warnings to itself.
+jpeg_error_mgr* quietErrors(JpegError& err) {
+    jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = onJpegError;
+    err.mgr.output_message = quietJpegMessage;
+    return &err.mgr;
+}
+
 // libjpeg reports errors by longjmp, so these two functions keep only trivially destructible locals.
 bool jpegSize(const std::vector<uint8_t>& bytes, int& w, int& h, JpegError& err) {
     jpeg_decompress_struct info;
-    info.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = onJpegError;
-    err.mgr.output_message = quietJpegMessage;
+    info.err = quietErrors(err);
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -86,9 +92,7 @@ bool jpegSize(const std::vector<uint8_t>& bytes, int& w, int& h, JpegError& err)
 
 bool jpegPixels(const std::vector<uint8_t>& bytes, uint8_t* out, int stride, int height, JpegError& err) {
     jpeg_decompress_struct info;
-    info.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = onJpegError;
-    err.mgr.output_message = quietJpegMessage;
+    info.err = quietErrors(err);
     if (setjmp(err.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -133,9 +137,7 @@ struct FreeDeleter {
 bool jpegEncode(const uint8_t* pixels, int w, int h, int stride, int quality, unsigned char** out,
                 unsigned long* size, JpegError& err) {
     jpeg_compress_struct info;
-    info.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = onJpegError;
-    err.mgr.output_message = quietJpegMessage;
+    info.err = quietErrors(err);
     if (setjmp(err.jump)) {
         jpeg_destroy_compress(&info);
         return false;
