@@ -75,6 +75,22 @@ void kestrovacore::onConstructed() {
     addFrameScript(1, [this] { firstFrame(); });
 }
 
+void kestrovacore::readCatalogueLater(void (kestrovacore::*then)(const std::optional<std::string>&)) {
+    std::weak_ptr<kestrovacore> weak = self<kestrovacore>();
+    auto file = m_env.applicationFolder() / "gamelist.xml";
+    m_env.context.clock.post([weak, file, then] {
+        if (auto self = weak.lock()) (self.get()->*then)(readCatalogueText(file));
+    });
+}
+
+void kestrovacore::loadPicture(const std::string& path,
+                               void (kestrovacore::*then)(std::shared_ptr<rt::BitmapData>)) {
+    std::weak_ptr<kestrovacore> weak = self<kestrovacore>();
+    m_env.pictures->load(path, [weak, then](std::shared_ptr<rt::BitmapData> picture) {
+        if (auto self = weak.lock()) (self.get()->*then)(std::move(picture));
+    });
+}
+
 std::shared_ptr<rt::DisplayObject> kestrovacore::mainDocumentPart(const std::string& name) const {
     rt::DisplayObjectContainer* main = mainDocument();
     if (!main) {
@@ -179,13 +195,7 @@ void kestrovacore::jmp() {
 
 // ---- catalogue pass 1 and the delivery ----
 
-void kestrovacore::PreLoadGameList() {
-    std::weak_ptr<kestrovacore> weak = self<kestrovacore>();
-    auto file = m_env.applicationFolder() / "gamelist.xml";
-    m_env.context.clock.post([weak, file] {
-        if (auto self = weak.lock()) self->PreLoadxml(readCatalogueText(file));
-    });
-}
+void kestrovacore::PreLoadGameList() { readCatalogueLater(&kestrovacore::PreLoadxml); }
 
 void kestrovacore::PreLoadxml(const std::optional<std::string>& text) {
     if (!text) rt::debug("shelf: no catalogue; the shelf stays empty");
@@ -277,12 +287,7 @@ void kestrovacore::continuation() {
     LoadWelcomeImage();
 }
 
-void kestrovacore::LoadWelcomeImage() {
-    std::weak_ptr<kestrovacore> weak = self<kestrovacore>();
-    m_env.pictures->load(welcomeback, [weak](std::shared_ptr<rt::BitmapData> picture) {
-        if (auto self = weak.lock()) self->loaderwelcomeback_ok(std::move(picture));
-    });
-}
+void kestrovacore::LoadWelcomeImage() { loadPicture(welcomeback, &kestrovacore::loaderwelcomeback_ok); }
 
 void kestrovacore::loaderwelcomeback_ok(std::shared_ptr<rt::BitmapData> picture) {
     const double stageWidth = m_env.context.stage->stageWidth();
@@ -309,10 +314,7 @@ void kestrovacore::loaderwelcomeback_ok(std::shared_ptr<rt::BitmapData> picture)
         rt::debug("shelf: welcome background \"" + welcomeback + "\" skipped");
         welcomerate = 1;
     }
-    std::weak_ptr<kestrovacore> weak = self<kestrovacore>();
-    m_env.pictures->load(welcomemid, [weak](std::shared_ptr<rt::BitmapData> picture) {
-        if (auto self = weak.lock()) self->loaderwelcomemid_ok(std::move(picture));
-    });
+    loadPicture(welcomemid, &kestrovacore::loaderwelcomemid_ok);
 }
 
 void kestrovacore::loaderwelcomemid_ok(std::shared_ptr<rt::BitmapData> picture) {

@@ -111,6 +111,11 @@ private:
     void barBack(rt::MouseEvent&) { if (m_launcher) m_launcher->barBack(); }
     void barHistory(rt::MouseEvent&) { if (m_launcher) m_launcher->barHistory(); }
 
+    // "gamelist.xml" read on a later turn, its text (or none) handed to `then`.
+    void readCatalogueLater(void (kestrovacore::*then)(const std::optional<std::string>&));
+    // A picture load whose result goes to `then`, unless the host is gone by then.
+    void loadPicture(const std::string& path, void (kestrovacore::*then)(std::shared_ptr<rt::BitmapData>));
+
     rt::DisplayObjectContainer* mainDocument() const { return parent(); }
     std::shared_ptr<rt::DisplayObject> mainDocumentPart(const std::string& name) const;
     template <class T = rt::DisplayObject> std::shared_ptr<T> hostPart(const std::string& name);

@@ -11,13 +11,7 @@
 
 namespace shelf {
 
-void kestrovacore::LoadGameList() {
-    std::weak_ptr<kestrovacore> weak = self<kestrovacore>();
-    auto file = m_env.applicationFolder() / "gamelist.xml";
-    m_env.context.clock.post([weak, file] {
-        if (auto self = weak.lock()) self->Loadxml(readCatalogueText(file));
-    });
-}
+void kestrovacore::LoadGameList() { readCatalogueLater(&kestrovacore::Loadxml); }
 
 void kestrovacore::Loadxml(const std::optional<std::string>& text) {
     m_items = readCatalogueEntries(text ? *text : std::string());
@@ -116,10 +110,7 @@ void kestrovacore::showgameinfo() {
 }
 
 void kestrovacore::LoadGameInfoImage(const std::string& path) {
-    std::weak_ptr<kestrovacore> weak = self<kestrovacore>();
-    m_env.pictures->load(path, [weak](std::shared_ptr<rt::BitmapData> picture) {
-        if (auto self = weak.lock()) self->loadGameInfoImage_ok(std::move(picture));
-    });
+    loadPicture(path, &kestrovacore::loadGameInfoImage_ok);
 }
 
 void kestrovacore::loadGameInfoImage_ok(std::shared_ptr<rt::BitmapData> picture) {
