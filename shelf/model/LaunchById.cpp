@@ -57,7 +57,7 @@ QrAction handleQrText(std::string_view text, std::string_view urlschema,
     QrAction action;
     std::string prefix = std::string(urlschema) + std::string(separator);
     if (text.starts_with(prefix)) {
-        action.launchIdx = findEntryById(items, text.substr(text.find(separator) + separator.size()));
+        action.launchIdx = findEntryById(items, text.substr(prefix.size()));
         // A launched entry is not then buried under a web page of the same text, which a scheme that
         // begins with "http" would otherwise open.
         if (action.launchIdx) return action;
