@@ -3,6 +3,7 @@
 #pragma once
 
 #include "physics/qzPhysicsUI/ScrollBar.h"
+#include "physics/qzPhysicsUI/SliderMath.h"
 #include "runtime/core/Rectangle.h"
 
 namespace qzPhysicsUI {
@@ -15,7 +16,7 @@ struct HScrollBarSettings {
 
 class HScrollBar : public ScrollBar {
 public:
-    static constexpr double NODE_WIDTH = 18.8;
+    static constexpr double NODE_WIDTH = slider::NODE_LENGTH;
 
     explicit HScrollBar(HScrollBarSettings settings = {}) : m_settings(settings) {}
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "physics/qzPhysicsUI/ScrollBar.h"
+#include "physics/qzPhysicsUI/SliderMath.h"
 #include "runtime/core/Rectangle.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ struct VScrollBarSettings {
 
 class VScrollBar : public ScrollBar {
 public:
-    static constexpr double NODE_HEIGHT = 18.8;
+    static constexpr double NODE_HEIGHT = slider::NODE_LENGTH;
 
     // Without a range in the settings the slider has one of its own.
     explicit VScrollBar(VScrollBarSettings settings = {});
