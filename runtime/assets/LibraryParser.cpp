@@ -36,13 +36,14 @@ bool parseDouble(std::string_view s, double& out) {
 }
 
 std::vector<std::string_view> splitList(std::string_view s) {
+    auto separator = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r'; };
     std::vector<std::string_view> parts;
     size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == ',' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r'))
+        while (i < s.size() && separator(s[i]))
             ++i;
         size_t start = i;
-        while (i < s.size() && !(s[i] == ' ' || s[i] == ',' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r'))
+        while (i < s.size() && !separator(s[i]))
             ++i;
         if (i > start) parts.push_back(s.substr(start, i - start));
     }
@@ -51,7 +52,7 @@ std::vector<std::string_view> splitList(std::string_view s) {
 
 class Parse {
 public:
-    Parse(std::string_view xml, std::weak_ptr<NameSpaceCore> names) : m_xml(xml), m_names(std::move(names)) {
+    Parse(std::string_view xml, std::weak_ptr<NameSpaceCore> names) : m_names(std::move(names)) {
         for (size_t i = 0; i < xml.size(); ++i)
             if (xml[i] == '\n') m_lineStarts.push_back(i + 1);
     }
@@ -458,7 +459,6 @@ private:
         return s;
     }
 
-    std::string_view m_xml;
     std::weak_ptr<NameSpaceCore> m_names;
     std::vector<size_t> m_lineStarts;
 };
