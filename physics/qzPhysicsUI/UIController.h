@@ -5,6 +5,7 @@
 #include "runtime/display/Filter.h"
 #include "runtime/display/Sprite.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <variant>
