@@ -83,17 +83,7 @@ std::u32string decodeText(std::string_view s) {
         }
     }
     // Line breaks in the source: "\r\n" and "\r" read as '\n'.
-    std::u32string norm;
-    norm.reserve(out.size());
-    for (size_t k = 0; k < out.size(); ++k) {
-        if (out[k] == U'\r') {
-            norm.push_back(U'\n');
-            if (k + 1 < out.size() && out[k + 1] == U'\n') ++k;
-        } else {
-            norm.push_back(out[k]);
-        }
-    }
-    return norm;
+    return normaliseBreaks(out);
 }
 
 struct Tag {

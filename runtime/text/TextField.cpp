@@ -16,20 +16,6 @@ namespace rt {
 
 namespace {
 
-std::u32string normaliseBreaks(std::u32string_view in) {
-    std::u32string out;
-    out.reserve(in.size());
-    for (size_t i = 0; i < in.size(); ++i) {
-        if (in[i] == U'\r') {
-            out.push_back(U'\n');
-            if (i + 1 < in.size() && in[i + 1] == U'\n') ++i;
-        } else {
-            out.push_back(in[i]);
-        }
-    }
-    return out;
-}
-
 // Drops numeric properties a field cannot use, with a debug line each.
 TextFormat sanitised(TextFormat f) {
     if (f.size && !(std::isfinite(*f.size) && *f.size > 0)) {

@@ -1,4 +1,4 @@
-// UTF-8 decoding and encoding.
+// UTF-8 decoding and encoding, and line-break normalising.
 #include "runtime/text/Utf8.h"
 
 namespace rt {
@@ -61,6 +61,20 @@ std::string utf32ToUtf8(std::u32string_view text) {
     out.reserve(text.size());
     for (char32_t c : text)
         appendUtf8(out, c);
+    return out;
+}
+
+std::u32string normaliseBreaks(std::u32string_view in) {
+    std::u32string out;
+    out.reserve(in.size());
+    for (size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == U'\r') {
+            out.push_back(U'\n');
+            if (i + 1 < in.size() && in[i + 1] == U'\n') ++i;
+        } else {
+            out.push_back(in[i]);
+        }
+    }
     return out;
 }
 
