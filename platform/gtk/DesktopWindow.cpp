@@ -80,7 +80,7 @@ gboolean onScroll(GtkWidget*, GdkEventScroll* e, gpointer self) {
     return TRUE;
 }
 gboolean onKey(GtkWidget*, GdkEventKey* e, gpointer self) {
-    return static_cast<DesktopWindow*>(self)->key(e->type == GDK_KEY_PRESS, e->keyval, e->hardware_keycode);
+    return static_cast<DesktopWindow*>(self)->key(e->type == GDK_KEY_PRESS, e->keyval);
 }
 
 } // namespace
@@ -221,7 +221,7 @@ void DesktopWindow::scroll(double x, double y, int delta) {
     pump();
 }
 
-bool DesktopWindow::key(bool down, unsigned keyval, unsigned) {
+bool DesktopWindow::key(bool down, unsigned keyval) {
     if (keyval == GDK_KEY_F11) {
         if (down) {
             m_fullscreen = !m_fullscreen;
@@ -237,11 +237,10 @@ bool DesktopWindow::key(bool down, unsigned keyval, unsigned) {
     return true;
 }
 
-bool DesktopWindow::pump() {
+void DesktopWindow::pump() {
     m_clock.pump();
     if (rt::FrameLoop::instance().changes() != m_drawnChanges) gtk_widget_queue_draw(m_canvas);
     armTimer();
-    return G_SOURCE_REMOVE;
 }
 
 void DesktopWindow::armTimer() {
@@ -251,7 +250,8 @@ void DesktopWindow::armTimer() {
     m_timer = g_timeout_add(static_cast<guint>(std::ceil(wait)), [](gpointer self) -> gboolean {
         auto* w = static_cast<DesktopWindow*>(self);
         w->m_timer = 0;
-        return w->pump();
+        w->pump();
+        return G_SOURCE_REMOVE;
     }, this);
 }
 

@@ -40,8 +40,8 @@ public:
     void resized();
     void pointer(int kind, double x, double y, unsigned button);
     void scroll(double x, double y, int delta);
-    bool key(bool down, unsigned keyval, unsigned hardwareCode);
-    bool pump();
+    bool key(bool down, unsigned keyval);
+    void pump();
 
 private:
     void armTimer();
