@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 ModuleLoader::ModuleLoader(ModuleTarget& target, ModuleLoaderSettings settings)
     : m_target(target), m_settings(std::move(settings)) {}
 
-ModuleLoader::~ModuleLoader() { *m_alive = false; }
-
 bool ModuleLoader::insideApplicationFolder(const std::string& path) const {
     if (m_settings.applicationFolder.empty()) return false;
     std::error_code ec;
@@ -28,9 +26,9 @@ bool ModuleLoader::insideApplicationFolder(const std::string& path) const {
 }
 
 void ModuleLoader::load(const std::string& path) {
-    std::weak_ptr<bool> alive = m_alive;
+    std::weak_ptr<int> alive = m_alive;
     Clock::current().post([this, alive, path] {
-        if (!alive.lock() || !*alive.lock()) return;
+        if (alive.expired()) return;
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             fail("cannot open module file " + path);
@@ -42,9 +40,9 @@ void ModuleLoader::load(const std::string& path) {
 }
 
 void ModuleLoader::loadBytes(Bytes bytes) {
-    std::weak_ptr<bool> alive = m_alive;
+    std::weak_ptr<int> alive = m_alive;
     Clock::current().post([this, alive, bytes = std::move(bytes)] {
-        if (!alive.lock() || !*alive.lock()) return;
+        if (alive.expired()) return;
         finish(bytes, true, "bytes");
     });
 }

@@ -23,7 +23,6 @@ struct ModuleLoaderSettings {
 class ModuleLoader : public EventDispatcher {
 public:
     ModuleLoader(ModuleTarget& target, ModuleLoaderSettings settings);
-    ~ModuleLoader() override;
 
     void load(const std::string& path);
     void loadBytes(Bytes bytes);
@@ -42,7 +41,7 @@ private:
     ModuleLoaderSettings m_settings;
     BundleManifest m_manifest;
     std::shared_ptr<DisplayObject> m_content;
-    std::shared_ptr<bool> m_alive { std::make_shared<bool>(true) };
+    std::shared_ptr<int> m_alive { std::make_shared<int>(0) }; // expires with the loader
 };
 
 } // namespace rt
