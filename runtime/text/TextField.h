@@ -54,7 +54,7 @@ public:
     // The box in the field's own coordinates (auto-sizing applied).
     Rectangle box() const;
     void setBox(const Rectangle& box);
-    // Set the box size (not the scale), as the well-known text field API does.
+    // Unlike other display objects, a field sets its box size here, not its scale.
     void setWidth(double w) override;
     void setHeight(double h) override;
     using DisplayObject::height;
