@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <string_view>
 
 namespace rt {
 
@@ -87,8 +88,8 @@ std::optional<Bundle> Bundle::read(const Bytes& bytes, std::string& error) {
             haveCode = true;
         } else if (name == kSignature) {
             b.signature = std::move(data);
-        } else if (name.rfind(kAssetPrefix, 0) == 0 && name.size() > 7) {
-            b.assets.emplace(name.substr(7), std::move(data));
+        } else if (std::string_view prefix(kAssetPrefix); name.size() > prefix.size() && name.starts_with(prefix)) {
+            b.assets.emplace(name.substr(prefix.size()), std::move(data));
         }
     }
     if (!haveManifest || !haveCode) {
