@@ -13,6 +13,7 @@
 #include "runtime/services/ZipExpansionDelivery.h"
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/sound/SoundSystem.h"
+#include "runtime/text/Utf8.h"
 
 #include <cairo.h>
 
@@ -36,15 +37,6 @@ rt::SystemInfo systemFor(const HeadlessOptions& o) {
     info.screenResolutionX = info.fullScreenWidth = o.screenWidth;
     info.screenResolutionY = info.fullScreenHeight = o.screenHeight;
     return info;
-}
-
-// Decodes one UTF-8 character at i, moving i past it.
-unsigned nextCodePoint(const std::string& s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i++]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    unsigned cp = extra ? c & (0x3F >> extra) : c;
-    for (; extra > 0 && i < s.size(); --extra) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    return cp;
 }
 
 std::shared_ptr<rt::FakeWebView> shownWebView(const rt::FakeWebViewFactory& views) {
@@ -146,8 +138,7 @@ bool HeadlessShell::execute(const ScriptCommand& c) {
         break;
     }
     case Kind::Type:
-        for (size_t i = 0; i < c.text.size();) {
-            unsigned cp = nextCodePoint(c.text, i);
+        for (char32_t cp : rt::utf8ToUtf32(c.text)) {
             m_input->keyDown(0, cp);
             m_input->keyUp(0, cp);
         }

@@ -98,4 +98,25 @@ TEST_F(HeadlessShellTest, DebugLinesAreTracedAndBadCommandsStopTheRun) {
     EXPECT_EQ(out.find("button class="), std::string::npos) << "the run stops at the bad line";
 }
 
+TEST_F(HeadlessShellTest, TypedTextReachesTheFocusedFieldCharacterByCharacter) {
+    headless::ScriptError error;
+    auto script = headless::parseScript("type h\xC3\xA9 \xE4\xBD\xA0\xE5\xA5\xBD\n", error);
+    ASSERT_TRUE(script) << error.message;
+    std::ostringstream out;
+    headless::HeadlessOptions o { dir / "app", dir / "storage", "desktop", 1920, 1080 };
+    fs::create_directories(o.storageFolder);
+    headless::HeadlessShell shell(o, out);
+    auto field = std::make_shared<rt::TextField>();
+    int status = shell.run(
+        [field](shell::ShellContext& c) {
+            field->setType(rt::TextFieldType::Input);
+            field->setBox({ 0, 0, 300, 30 });
+            c.stage->addChild(field);
+            c.stage->setFocus(field);
+        },
+        *script);
+    EXPECT_EQ(status, 0) << out.str();
+    EXPECT_EQ(field->text(), "h\xC3\xA9 \xE4\xBD\xA0\xE5\xA5\xBD");
+}
+
 } // namespace
