@@ -83,7 +83,7 @@ ListenerId EventDispatcher::insert(std::shared_ptr<Listener> l) {
     return id;
 }
 
-void EventDispatcher::erase(const std::shared_ptr<Listener>& l) {
+void EventDispatcher::erase(std::shared_ptr<Listener> l) {
     l->removed = true;
     std::string type = l->type;
     std::erase(m_listeners, l);

@@ -91,7 +91,8 @@ private:
                   EventHandler handler);
     void removeKeyed(const std::string& type, const ListenerOwner* owner, const std::string& key, Phase phase);
     ListenerId insert(std::shared_ptr<Listener> listener);
-    void erase(const std::shared_ptr<Listener>& listener);
+    // By value: callers pass elements of the list that the erase rearranges.
+    void erase(std::shared_ptr<Listener> listener);
     void deliver(Event& event, Phase phase);
 
     std::vector<std::shared_ptr<Listener>> m_listeners;
