@@ -23,6 +23,7 @@ export WEBKIT_DISABLE_COMPOSITING_MODE=1
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 300)
 
 "$root/scripts/build.sh" asan
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" --timeout 600 -LE no-sanitizer)

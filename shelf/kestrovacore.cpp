@@ -78,7 +78,7 @@ void kestrovacore::onConstructed() {
 void kestrovacore::readCatalogueLater(void (kestrovacore::*then)(const std::optional<std::string>&)) {
     std::weak_ptr<kestrovacore> weak = self<kestrovacore>();
     auto file = m_env.applicationFolder() / "gamelist.xml";
-    m_env.context.clock.post([weak, file, then] {
+    m_env.clock().post([weak, file, then] {
         if (auto self = weak.lock()) (self.get()->*then)(readCatalogueText(file));
     });
 }
@@ -125,8 +125,9 @@ void kestrovacore::init() {
         s->addEventListener(rt::KeyboardEvent::KEY_DOWN, this, &kestrovacore::keyHandler);
     rt::SystemInfo info = m_env.services().systemInfo->systemInfo();
     m_platform = util::isMobile(m_env.services());
+    auto shown = m_env.stage();
     m_layout = WidenedLayout::compute(info.fullScreenWidth, info.fullScreenHeight,
-                                      m_env.context.stage->stageHeight());
+                                      shown ? shown->stageHeight() : WidenedLayout::designHeight);
     m_launchHost = std::make_unique<KestrovacoreLaunchHost>(*this, m_env);
     m_launcher = std::make_unique<Launcher>(*m_launchHost);
     m_launcher->qr().wireLook();
@@ -183,7 +184,7 @@ void kestrovacore::AgreementChanging(rt::LocationChangeEvent& e) {
     view->setViewport(std::nullopt);
     view->dispose();
     // The view is still delivering this event; let it go on a later turn.
-    m_env.context.clock.post([view] {});
+    m_env.clock().post([view] {});
     jmp();
 }
 
@@ -290,8 +291,9 @@ void kestrovacore::continuation() {
 void kestrovacore::LoadWelcomeImage() { loadPicture(welcomeback, &kestrovacore::loaderwelcomeback_ok); }
 
 void kestrovacore::loaderwelcomeback_ok(std::shared_ptr<rt::BitmapData> picture) {
-    const double stageWidth = m_env.context.stage->stageWidth();
-    const double stageHeight = m_env.context.stage->stageHeight();
+    auto shown = m_env.stage();
+    const double stageWidth = shown ? shown->stageWidth() : WidenedLayout::designWidth;
+    const double stageHeight = shown ? shown->stageHeight() : WidenedLayout::designHeight;
     welcomemc = std::make_shared<rt::Sprite>();
     welcomemc->setName("welcomemc");
     welcomemc->setX(m_layout.welcomeX(stageWidth));

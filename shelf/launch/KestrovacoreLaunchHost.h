@@ -21,7 +21,7 @@ public:
     PlatformClass platform() const override;
     std::string urlschema() const override;
     WidenedLayout layout() const override;
-    std::shared_ptr<rt::Stage> stage() override { return m_env.context.stage; }
+    std::shared_ptr<rt::Stage> stage() override { return m_env.stage(); }
     rt::Services& services() override { return m_env.services(); }
     rt::NameSpace& names() override { return m_env.names(); }
     std::shared_ptr<InvocationQueue> invocationQueue() override { return m_env.invocations; }
