@@ -28,15 +28,22 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             }
             return std::string(argv[++i]);
         };
-        if (a == "--help" || a == "-h") c.help = true;
-        else if (a == "--version") c.version = true;
-        else if (a == "--headless") c.headless = true;
-        else if (a == "--app" || a == "--storage" || a == "--script" || a == "--platform" || a == "--screen") {
+        if (a == "--help" || a == "-h")
+            c.help = true;
+        else if (a == "--version")
+            c.version = true;
+        else if (a == "--headless")
+            c.headless = true;
+        else if (a == "--app" || a == "--storage" || a == "--script" || a == "--platform" ||
+                 a == "--screen") {
             auto v = value(a.c_str());
             if (!v) return std::nullopt;
-            if (a == "--app") c.applicationFolder = *v;
-            else if (a == "--storage") c.storageFolder = *v;
-            else if (a == "--script") c.script = *v;
+            if (a == "--app")
+                c.applicationFolder = *v;
+            else if (a == "--storage")
+                c.storageFolder = *v;
+            else if (a == "--script")
+                c.script = *v;
             else if (a == "--platform") {
                 if (*v != "ios" && *v != "android" && *v != "desktop") {
                     error = "--platform must be ios, android or desktop";
@@ -46,8 +53,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             } else {
                 int w = 0, h = 0;
                 char extra = 0;
-                if (std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0 || w > 16384 ||
-                    h > 16384) {
+                if (std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0 ||
+                    w > 16384 || h > 16384) {
                     error = "--screen must be WxH";
                     return std::nullopt;
                 }

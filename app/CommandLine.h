@@ -8,15 +8,15 @@
 namespace app {
 
 struct CommandLine {
-    bool help { false };
-    bool version { false };
-    bool headless { false };
+    bool help{false};
+    bool version{false};
+    bool headless{false};
     std::filesystem::path applicationFolder;
     std::filesystem::path storageFolder;
     std::filesystem::path script;
-    std::string platform { "desktop" };
-    int screenWidth { 1920 };
-    int screenHeight { 1080 };
+    std::string platform{"desktop"};
+    int screenWidth{1920};
+    int screenHeight{1080};
     std::string invocation; // a URL of the application's scheme given as an argument
 };
 

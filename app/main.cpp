@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     c->applicationFolder = std::filesystem::absolute(c->applicationFolder);
     if (c->headless) return runHeadless(*c);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::cerr << "kestrova: no display to open a window on; use --headless --script FILE to run without one\n";
+        std::cerr
+            << "kestrova: no display to open a window on; use --headless --script FILE to run without one\n";
         return 1;
     }
     gtkshell::DesktopOptions o;

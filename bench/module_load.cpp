@@ -33,7 +33,7 @@ void loadOnce(benchmark::State& state, bool fromBytes) {
         rt::NameSpace names;
         rt::installStandardFactories(names);
         rt::NameSpaceModuleTarget target(names);
-        rt::ModuleLoader loader(target, { BENCH_BUNDLE_DIR, key });
+        rt::ModuleLoader loader(target, {BENCH_BUNDLE_DIR, key});
         fromBytes ? loader.loadBytes(bytes) : loader.load(path);
         clock.advance(0);
         if (!loader.content()) state.SkipWithError("load failed");

@@ -26,7 +26,7 @@ public:
 
     std::shared_ptr<PictureSource> pictures;
     // Invocations heard from the program's start, handed to the launcher once it stands.
-    std::shared_ptr<InvocationQueue> invocations {};
+    std::shared_ptr<InvocationQueue> invocations{};
 
 private:
     rt::Clock* m_clock;

@@ -38,10 +38,18 @@ public:
     std::string className() const override { return "kestrovacore"; }
 
     // The content contract's host side, handled by the launcher.
-    void doback() override { if (m_launcher) m_launcher->doback(); }
-    void gojump() override { if (m_launcher) m_launcher->gojump(); }
-    void goprev() override { if (m_launcher) m_launcher->goprev(); }
-    void gonext() override { if (m_launcher) m_launcher->gonext(); }
+    void doback() override {
+        if (m_launcher) m_launcher->doback();
+    }
+    void gojump() override {
+        if (m_launcher) m_launcher->gojump();
+    }
+    void goprev() override {
+        if (m_launcher) m_launcher->goprev();
+    }
+    void gonext() override {
+        if (m_launcher) m_launcher->gonext();
+    }
 
     // Grid and filters.
     void ShowGameList(const std::string& f1, const std::string& f2);
@@ -105,11 +113,21 @@ private:
 
     // Hand-over points of launching, web views and scanning.
     void keyHandler(rt::KeyboardEvent& e);
-    void dobtnplay(rt::MouseEvent&) { if (m_launcher) m_launcher->dobtnplay(); }
-    void startqr(rt::MouseEvent&) { if (m_launcher) m_launcher->startqr(); }
-    void endqr(rt::MouseEvent&) { if (m_launcher) m_launcher->endqr(); }
-    void barBack(rt::MouseEvent&) { if (m_launcher) m_launcher->barBack(); }
-    void barHistory(rt::MouseEvent&) { if (m_launcher) m_launcher->barHistory(); }
+    void dobtnplay(rt::MouseEvent&) {
+        if (m_launcher) m_launcher->dobtnplay();
+    }
+    void startqr(rt::MouseEvent&) {
+        if (m_launcher) m_launcher->startqr();
+    }
+    void endqr(rt::MouseEvent&) {
+        if (m_launcher) m_launcher->endqr();
+    }
+    void barBack(rt::MouseEvent&) {
+        if (m_launcher) m_launcher->barBack();
+    }
+    void barHistory(rt::MouseEvent&) {
+        if (m_launcher) m_launcher->barHistory();
+    }
 
     // "gamelist.xml" read on a later turn, its text (or none) handed to `then`.
     void readCatalogueLater(void (kestrovacore::*then)(const std::optional<std::string>&));

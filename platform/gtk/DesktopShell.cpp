@@ -25,7 +25,9 @@ struct Program {
     }
 };
 
-void onActivate(GtkApplication* app, gpointer data) { static_cast<Program*>(data)->ensureWindow(app).present(); }
+void onActivate(GtkApplication* app, gpointer data) {
+    static_cast<Program*>(data)->ensureWindow(app).present();
+}
 
 // A launch with URLs, in this instance or handed over from a second one.
 void onOpen(GtkApplication* app, GFile** files, gint count, const gchar*, gpointer data) {
@@ -43,14 +45,14 @@ void onShutdown(GApplication*, gpointer data) { static_cast<Program*>(data)->win
 } // namespace
 
 int runDesktop(const DesktopOptions& options, const shell::ProgramStart& start, int argc, char** argv) {
-    Program program { options, start, nullptr };
+    Program program{options, start, nullptr};
     GtkApplication* app = gtk_application_new("org.kestrova.Shelf", G_APPLICATION_HANDLES_OPEN);
     g_signal_connect(app, "activate", G_CALLBACK(onActivate), &program);
     g_signal_connect(app, "open", G_CALLBACK(onOpen), &program);
     g_signal_connect(app, "shutdown", G_CALLBACK(onShutdown), &program);
     // GTK sees only the program name and the URL; our own options are already read.
     std::string name = argc > 0 ? argv[0] : "kestrova";
-    std::vector<char*> args { name.data() };
+    std::vector<char*> args{name.data()};
     std::string url = options.invocation;
     if (!url.empty()) args.push_back(url.data());
     int status = g_application_run(G_APPLICATION(app), static_cast<int>(args.size()), args.data());

@@ -5,8 +5,8 @@
 #include "runtime/display/FrameLoop.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
-#include "runtime/services/DesktopSystemInfo.h"
 #include "runtime/modules/StandardFactories.h"
+#include "runtime/services/DesktopSystemInfo.h"
 #include "runtime/sound/SoundSystem.h"
 
 #include <gtk/gtk.h>
@@ -22,7 +22,7 @@ constexpr double kDesignWidth = 1024, kDesignHeight = 768;
 enum PointerKind { Press, Release, Motion };
 
 struct Fit {
-    double scale { 1 }, ox { 0 }, oy { 0 };
+    double scale{1}, ox{0}, oy{0};
 };
 
 Fit fitFor(GtkWidget* w) {
@@ -37,23 +37,37 @@ Fit fitFor(GtkWidget* w) {
 
 unsigned keyCodeFor(unsigned keyval) {
     switch (keyval) {
-    case GDK_KEY_Escape: return rt::Keys::BACK; // the desktop's system Back key
+    case GDK_KEY_Escape:
+        return rt::Keys::BACK; // the desktop's system Back key
     case GDK_KEY_Return:
-    case GDK_KEY_KP_Enter: return rt::Keys::ENTER;
-    case GDK_KEY_BackSpace: return rt::Keys::BACKSPACE;
+    case GDK_KEY_KP_Enter:
+        return rt::Keys::ENTER;
+    case GDK_KEY_BackSpace:
+        return rt::Keys::BACKSPACE;
     case GDK_KEY_Tab:
-    case GDK_KEY_ISO_Left_Tab: return rt::Keys::TAB;
-    case GDK_KEY_Left: return rt::Keys::LEFT;
-    case GDK_KEY_Right: return rt::Keys::RIGHT;
-    case GDK_KEY_Up: return rt::Keys::UP;
-    case GDK_KEY_Down: return rt::Keys::DOWN;
-    case GDK_KEY_Home: return rt::Keys::HOME;
-    case GDK_KEY_End: return rt::Keys::END;
-    case GDK_KEY_Delete: return rt::Keys::DELETE;
-    case GDK_KEY_space: return rt::Keys::SPACE;
+    case GDK_KEY_ISO_Left_Tab:
+        return rt::Keys::TAB;
+    case GDK_KEY_Left:
+        return rt::Keys::LEFT;
+    case GDK_KEY_Right:
+        return rt::Keys::RIGHT;
+    case GDK_KEY_Up:
+        return rt::Keys::UP;
+    case GDK_KEY_Down:
+        return rt::Keys::DOWN;
+    case GDK_KEY_Home:
+        return rt::Keys::HOME;
+    case GDK_KEY_End:
+        return rt::Keys::END;
+    case GDK_KEY_Delete:
+        return rt::Keys::DELETE;
+    case GDK_KEY_space:
+        return rt::Keys::SPACE;
     case GDK_KEY_Shift_L:
-    case GDK_KEY_Shift_R: return rt::Keys::SHIFT;
-    default: break;
+    case GDK_KEY_Shift_R:
+        return rt::Keys::SHIFT;
+    default:
+        break;
     }
     unsigned upper = gdk_keyval_to_upper(keyval);
     if ((upper >= 'A' && upper <= 'Z') || (upper >= '0' && upper <= '9')) return upper;
@@ -66,7 +80,8 @@ gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer self) {
 }
 void onSize(GtkWidget*, GdkRectangle*, gpointer self) { static_cast<DesktopWindow*>(self)->resized(); }
 gboolean onButton(GtkWidget*, GdkEventButton* e, gpointer self) {
-    static_cast<DesktopWindow*>(self)->pointer(e->type == GDK_BUTTON_RELEASE ? Release : Press, e->x, e->y, e->button);
+    static_cast<DesktopWindow*>(self)->pointer(e->type == GDK_BUTTON_RELEASE ? Release : Press, e->x, e->y,
+                                               e->button);
     return TRUE;
 }
 gboolean onMotion(GtkWidget*, GdkEventMotion* e, gpointer self) {
@@ -96,9 +111,9 @@ DesktopWindow::DesktopWindow(GtkApplication* app, const std::filesystem::path& a
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(overlay), m_layer, TRUE);
     gtk_container_add(GTK_CONTAINER(m_window), overlay);
     gtk_widget_set_can_focus(m_canvas, TRUE);
-    gtk_widget_add_events(m_canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
-                                        GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK | GDK_KEY_PRESS_MASK |
-                                        GDK_KEY_RELEASE_MASK);
+    gtk_widget_add_events(m_canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                        GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK |
+                                        GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK);
     g_signal_connect(m_canvas, "draw", G_CALLBACK(onDraw), this);
     g_signal_connect(m_canvas, "size-allocate", G_CALLBACK(onSize), this);
     g_signal_connect(m_canvas, "button-press-event", G_CALLBACK(onButton), this);
@@ -109,12 +124,14 @@ DesktopWindow::DesktopWindow(GtkApplication* app, const std::filesystem::path& a
     g_signal_connect(m_window, "key-release-event", G_CALLBACK(onKey), this);
 
     // The window takes the screen's aspect ratio so the widened strips show as on the full screen.
-    GdkRectangle screen { 0, 0, 1920, 1080 };
-    if (GdkMonitor* m = gdk_display_get_primary_monitor(gdk_display_get_default())) gdk_monitor_get_geometry(m, &screen);
+    GdkRectangle screen{0, 0, 1920, 1080};
+    if (GdkMonitor* m = gdk_display_get_primary_monitor(gdk_display_get_default()))
+        gdk_monitor_get_geometry(m, &screen);
     else if (GdkMonitor* first = gdk_display_get_monitor(gdk_display_get_default(), 0))
         gdk_monitor_get_geometry(first, &screen);
     int height = std::max(480, static_cast<int>(screen.height * 0.8));
-    gtk_window_set_default_size(GTK_WINDOW(m_window), height * screen.width / std::max(1, screen.height), height);
+    gtk_window_set_default_size(GTK_WINDOW(m_window), height * screen.width / std::max(1, screen.height),
+                                height);
 
     m_services = rt::makeDesktopServices(applicationFolder);
     rt::SystemInfo info = rt::DesktopSystemInfo().systemInfo();
@@ -135,9 +152,10 @@ DesktopWindow::DesktopWindow(GtkApplication* app, const std::filesystem::path& a
     m_stage->setCursorListener([this](rt::Cursor c) {
         GdkWindow* w = gtk_widget_get_window(m_canvas);
         if (!w) return;
-        GdkCursor* cursor = gdk_cursor_new_from_name(gdk_window_get_display(w), c == rt::Cursor::Hand ? "pointer"
-                                                                               : c == rt::Cursor::IBeam ? "text"
-                                                                                                          : "default");
+        GdkCursor* cursor =
+            gdk_cursor_new_from_name(gdk_window_get_display(w), c == rt::Cursor::Hand    ? "pointer"
+                                                                : c == rt::Cursor::IBeam ? "text"
+                                                                                         : "default");
         gdk_window_set_cursor(w, cursor);
         if (cursor) g_object_unref(cursor);
     });
@@ -150,7 +168,7 @@ DesktopWindow::~DesktopWindow() {
 }
 
 void DesktopWindow::start(const shell::ProgramStart& program) {
-    shell::ShellContext context { m_clock, m_services, m_stage, m_names };
+    shell::ShellContext context{m_clock, m_services, m_stage, m_names};
     if (program) program(context);
     armTimer();
 }
@@ -163,12 +181,12 @@ void DesktopWindow::present() {
 
 rt::Point DesktopWindow::toStage(double wx, double wy) const {
     Fit f = fitFor(m_canvas);
-    return { (wx - f.ox) / f.scale, (wy - f.oy) / f.scale };
+    return {(wx - f.ox) / f.scale, (wy - f.oy) / f.scale};
 }
 
 rt::Rectangle DesktopWindow::toWindow(const rt::Rectangle& r) const {
     Fit f = fitFor(m_canvas);
-    return { r.x * f.scale + f.ox, r.y * f.scale + f.oy, r.width * f.scale, r.height * f.scale };
+    return {r.x * f.scale + f.ox, r.y * f.scale + f.oy, r.width * f.scale, r.height * f.scale};
 }
 
 void DesktopWindow::draw(cairo_t* cr) {
@@ -225,7 +243,8 @@ bool DesktopWindow::key(bool down, unsigned keyval) {
     if (keyval == GDK_KEY_F11) {
         if (down) {
             m_fullscreen = !m_fullscreen;
-            m_fullscreen ? gtk_window_fullscreen(GTK_WINDOW(m_window)) : gtk_window_unfullscreen(GTK_WINDOW(m_window));
+            m_fullscreen ? gtk_window_fullscreen(GTK_WINDOW(m_window))
+                         : gtk_window_unfullscreen(GTK_WINDOW(m_window));
         }
         return true;
     }
@@ -247,12 +266,15 @@ void DesktopWindow::armTimer() {
     if (m_timer) g_source_remove(m_timer);
     double wait = 100;
     if (auto due = m_clock.nextDueTime()) wait = std::clamp(*due - m_clock.elapsedMs(), 0.0, 100.0);
-    m_timer = g_timeout_add(static_cast<guint>(std::ceil(wait)), [](gpointer self) -> gboolean {
-        auto* w = static_cast<DesktopWindow*>(self);
-        w->m_timer = 0;
-        w->pump();
-        return G_SOURCE_REMOVE;
-    }, this);
+    m_timer = g_timeout_add(
+        static_cast<guint>(std::ceil(wait)),
+        [](gpointer self) -> gboolean {
+            auto* w = static_cast<DesktopWindow*>(self);
+            w->m_timer = 0;
+            w->pump();
+            return G_SOURCE_REMOVE;
+        },
+        this);
 }
 
 } // namespace gtkshell

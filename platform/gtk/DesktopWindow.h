@@ -5,11 +5,11 @@
 #include "platform/gtk/GtkWebView.h"
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
-#include "runtime/tween/TweenEngine.h"
 #include "runtime/display/StageInput.h"
 #include "runtime/render/CairoHandles.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/services/Services.h"
+#include "runtime/tween/TweenEngine.h"
 
 #include <memory>
 
@@ -46,14 +46,14 @@ public:
 private:
     void armTimer();
 
-    GtkWidget* m_window { nullptr };
-    GtkWidget* m_canvas { nullptr };
-    GtkWidget* m_layer { nullptr };
-    bool m_fullscreen { false };
+    GtkWidget* m_window{nullptr};
+    GtkWidget* m_canvas{nullptr};
+    GtkWidget* m_layer{nullptr};
+    bool m_fullscreen{false};
     rt::RealClock m_clock;
-    rt::ClockScope m_clockScope { m_clock };
-    std::shared_ptr<rt::TweenEngine> m_tweens { rt::TweenEngine::create(m_clock) };
-    rt::TweenEngineScope m_tweenScope { *m_tweens };
+    rt::ClockScope m_clockScope{m_clock};
+    std::shared_ptr<rt::TweenEngine> m_tweens{rt::TweenEngine::create(m_clock)};
+    rt::TweenEngineScope m_tweenScope{*m_tweens};
     rt::Services m_services;
     std::shared_ptr<GtkWebViewFactory> m_webViews;
     std::unique_ptr<rt::SoundSystem> m_sound;
@@ -62,8 +62,8 @@ private:
     std::unique_ptr<rt::StageInput> m_input;
     rt::Renderer m_renderer;
     rt::SurfaceHandle m_frame;
-    uint64_t m_drawnChanges { ~0ull };
-    unsigned m_timer { 0 };
+    uint64_t m_drawnChanges{~0ull};
+    unsigned m_timer{0};
 };
 
 } // namespace gtkshell

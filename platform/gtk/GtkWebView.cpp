@@ -11,7 +11,8 @@ namespace {
 
 gboolean onDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         gpointer self) {
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+        type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
         return FALSE;
     auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(nav);
@@ -30,7 +31,8 @@ void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
 
 } // namespace
 
-GtkWebView::GtkWebView(GtkFixed* layer, StageToWindow toWindow) : m_layer(layer), m_toWindow(std::move(toWindow)) {
+GtkWebView::GtkWebView(GtkFixed* layer, StageToWindow toWindow)
+    : m_layer(layer), m_toWindow(std::move(toWindow)) {
     m_view = webkit_web_view_new();
     g_object_ref_sink(m_view);
     g_signal_connect(m_view, "decide-policy", G_CALLBACK(onDecidePolicy), this);
@@ -54,7 +56,8 @@ void GtkWebView::relayout() {
     }
     rt::Rectangle r = m_toWindow ? m_toWindow(*m_viewport) : *m_viewport;
     gtk_fixed_move(m_layer, m_view, static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)));
-    gtk_widget_set_size_request(m_view, static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height)));
+    gtk_widget_set_size_request(m_view, static_cast<int>(std::lround(r.width)),
+                                static_cast<int>(std::lround(r.height)));
     gtk_widget_show(m_view);
 }
 

@@ -39,8 +39,8 @@ public:
     void committed();
 
 private:
-    GtkFixed* m_layer { nullptr };
-    GtkWidget* m_view { nullptr };
+    GtkFixed* m_layer{nullptr};
+    GtkWidget* m_view{nullptr};
     StageToWindow m_toWindow;
     std::optional<rt::Rectangle> m_viewport;
     std::string m_hostLoad; // a load the host asked for is not reported as the page's own navigation
@@ -48,7 +48,8 @@ private:
 
 class GtkWebViewFactory : public rt::WebViewFactory {
 public:
-    GtkWebViewFactory(GtkFixed* layer, StageToWindow toWindow) : m_layer(layer), m_toWindow(std::move(toWindow)) {}
+    GtkWebViewFactory(GtkFixed* layer, StageToWindow toWindow)
+        : m_layer(layer), m_toWindow(std::move(toWindow)) {}
     std::shared_ptr<rt::WebView> createWebView() override;
     // Re-places every live view (window resized).
     void relayout();

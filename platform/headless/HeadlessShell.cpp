@@ -3,6 +3,7 @@
 #include "platform/headless/KeyNames.h"
 #include "platform/headless/TreeDump.h"
 #include "runtime/core/Debug.h"
+#include "runtime/modules/StandardFactories.h"
 #include "runtime/render/CairoHandles.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/render/Renderer.h"
@@ -11,7 +12,6 @@
 #include "runtime/services/FileKeyValueStore.h"
 #include "runtime/services/LocalFolders.h"
 #include "runtime/services/ZipExpansionDelivery.h"
-#include "runtime/modules/StandardFactories.h"
 #include "runtime/sound/SoundSystem.h"
 #include "runtime/text/Utf8.h"
 
@@ -60,7 +60,8 @@ HeadlessShell::HeadlessShell(HeadlessOptions options, std::ostream& out)
     s.folders = folders;
     s.stores = std::make_shared<rt::FileKeyValueStoreProvider>(m_options.storageFolder);
     s.settings = rt::Settings::load(m_options.applicationFolder);
-    s.expansion = std::make_shared<rt::ZipExpansionDelivery>(s.settings.expansionArchive, m_options.storageFolder);
+    s.expansion =
+        std::make_shared<rt::ZipExpansionDelivery>(s.settings.expansionArchive, m_options.storageFolder);
     m_services.systemInfo->set(systemFor(m_options));
 
     rt::installStandardFactories(m_names);
@@ -83,7 +84,8 @@ rt::Rectangle HeadlessShell::visibleArea() const {
 void HeadlessShell::settle() {
     m_clock.advance(0);
     const auto& opened = m_services.urlOpener->opened();
-    for (; m_reportedOpens < opened.size(); ++m_reportedOpens) m_out << "open url=" << opened[m_reportedOpens] << "\n";
+    for (; m_reportedOpens < opened.size(); ++m_reportedOpens)
+        m_out << "open url=" << opened[m_reportedOpens] << "\n";
     m_out.flush();
 }
 
@@ -99,8 +101,8 @@ bool HeadlessShell::screenshot(const std::string& path) {
     options.matrix = rt::Matrix::translation(-area.x, -area.y);
     renderer.render(cr.get(), *m_stage, options);
     cairo_surface_flush(surface.get());
-    auto png = rt::encodePng(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get())), w, h,
-                             cairo_image_surface_get_stride(surface.get()) / 4);
+    auto png = rt::encodePng(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get())),
+                             w, h, cairo_image_surface_get_stride(surface.get()) / 4);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     return !png.empty() && static_cast<bool>(file);
@@ -148,13 +150,16 @@ bool HeadlessShell::execute(const ScriptCommand& c) {
         break;
     case Kind::Qr: {
         bool taken = m_services.qrCapture->readCode(c.text);
-        if (auto scanner = m_services.barcodeScanners->last(); !taken && scanner) taken = scanner->deliver(c.text);
+        if (auto scanner = m_services.barcodeScanners->last(); !taken && scanner)
+            taken = scanner->deliver(c.text);
         if (!taken) rt::debug("qr: no scanner is running");
         break;
     }
     case Kind::WebNavigate:
-        if (auto view = shownWebView(*m_services.webViews)) view->navigate(c.text);
-        else rt::debug("web-navigate: no web view is shown");
+        if (auto view = shownWebView(*m_services.webViews))
+            view->navigate(c.text);
+        else
+            rt::debug("web-navigate: no web view is shown");
         break;
     case Kind::Screenshot:
         if (!screenshot(c.text)) {
@@ -167,7 +172,8 @@ bool HeadlessShell::execute(const ScriptCommand& c) {
         if (auto view = shownWebView(*m_services.webViews)) {
             rt::Rectangle v = *view->viewport();
             m_out << "webview url=" << view->location() << " viewport=" << formatNumber(v.x) << ","
-                  << formatNumber(v.y) << "," << formatNumber(v.width) << "," << formatNumber(v.height) << "\n";
+                  << formatNumber(v.y) << "," << formatNumber(v.width) << "," << formatNumber(v.height)
+                  << "\n";
         }
         break;
     }
@@ -177,7 +183,7 @@ bool HeadlessShell::execute(const ScriptCommand& c) {
 }
 
 int HeadlessShell::run(const shell::ProgramStart& start, const std::vector<ScriptCommand>& script) {
-    shell::ShellContext context { m_clock, m_services.services, m_stage, m_names };
+    shell::ShellContext context{m_clock, m_services.services, m_stage, m_names};
     if (start) start(context);
     settle();
     for (const auto& c : script)

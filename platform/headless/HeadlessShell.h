@@ -6,9 +6,9 @@
 #include "platform/headless/Script.h"
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
-#include "runtime/tween/TweenEngine.h"
 #include "runtime/display/StageInput.h"
 #include "runtime/services/Services.h"
+#include "runtime/tween/TweenEngine.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -24,9 +24,9 @@ namespace headless {
 struct HeadlessOptions {
     std::filesystem::path applicationFolder;
     std::filesystem::path storageFolder;
-    std::string platform { "desktop" }; // ios, android or desktop
-    int screenWidth { 1920 };
-    int screenHeight { 1080 };
+    std::string platform{"desktop"}; // ios, android or desktop
+    int screenWidth{1920};
+    int screenHeight{1080};
 };
 
 class HeadlessShell {
@@ -52,15 +52,15 @@ private:
     HeadlessOptions m_options;
     std::ostream& m_out;
     rt::VirtualClock m_clock;
-    rt::ClockScope m_clockScope { m_clock };
-    std::shared_ptr<rt::TweenEngine> m_tweens { rt::TweenEngine::create(m_clock) };
-    rt::TweenEngineScope m_tweenScope { *m_tweens };
+    rt::ClockScope m_clockScope{m_clock};
+    std::shared_ptr<rt::TweenEngine> m_tweens{rt::TweenEngine::create(m_clock)};
+    rt::TweenEngineScope m_tweenScope{*m_tweens};
     rt::FakeServices m_services;
     std::unique_ptr<rt::SoundSystem> m_sound;
     rt::NameSpace m_names;
     std::shared_ptr<rt::Stage> m_stage;
     std::unique_ptr<rt::StageInput> m_input;
-    std::size_t m_reportedOpens { 0 };
+    std::size_t m_reportedOpens{0};
 };
 
 } // namespace headless

@@ -8,8 +8,8 @@
 namespace headless {
 
 struct KeyCodes {
-    unsigned keyCode { 0 };
-    unsigned charCode { 0 };
+    unsigned keyCode{0};
+    unsigned charCode{0};
 };
 
 std::optional<KeyCodes> keyByName(const std::string& name);

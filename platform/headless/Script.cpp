@@ -23,13 +23,19 @@ using Kind = ScriptCommand::Kind;
 enum class Args { Time, Point, Text };
 
 const std::map<std::string, std::pair<Kind, Args>>& verbs() {
-    static const std::map<std::string, std::pair<Kind, Args>> v {
-        { "wait", { Kind::Wait, Args::Time } },          { "press", { Kind::Press, Args::Point } },
-        { "move", { Kind::Move, Args::Point } },         { "release", { Kind::Release, Args::Point } },
-        { "click", { Kind::Click, Args::Point } },       { "key", { Kind::Key, Args::Text } },
-        { "type", { Kind::Type, Args::Text } },          { "invoke", { Kind::Invoke, Args::Text } },
-        { "qr", { Kind::Qr, Args::Text } },              { "web-navigate", { Kind::WebNavigate, Args::Text } },
-        { "screenshot", { Kind::Screenshot, Args::Text } }, { "tree", { Kind::Tree, Args::Text } },
+    static const std::map<std::string, std::pair<Kind, Args>> v{
+        {"wait", {Kind::Wait, Args::Time}},
+        {"press", {Kind::Press, Args::Point}},
+        {"move", {Kind::Move, Args::Point}},
+        {"release", {Kind::Release, Args::Point}},
+        {"click", {Kind::Click, Args::Point}},
+        {"key", {Kind::Key, Args::Text}},
+        {"type", {Kind::Type, Args::Text}},
+        {"invoke", {Kind::Invoke, Args::Text}},
+        {"qr", {Kind::Qr, Args::Text}},
+        {"web-navigate", {Kind::WebNavigate, Args::Text}},
+        {"screenshot", {Kind::Screenshot, Args::Text}},
+        {"tree", {Kind::Tree, Args::Text}},
     };
     return v;
 }
@@ -50,7 +56,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
         std::string rest = sp == std::string::npos ? "" : trim(line.substr(sp));
         auto it = verbs().find(verb);
         if (it == verbs().end()) {
-            error = { lineNo, "unknown command \"" + verb + "\"" };
+            error = {lineNo, "unknown command \"" + verb + "\""};
             return std::nullopt;
         }
         ScriptCommand c;
@@ -59,7 +65,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
         switch (it->second.second) {
         case Args::Time:
             if (!number(rest, c.x) || c.x < 0) {
-                error = { lineNo, "wait needs a time in ms" };
+                error = {lineNo, "wait needs a time in ms"};
                 return std::nullopt;
             }
             break;
@@ -68,7 +74,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
             std::string a, b, extra;
             args >> a >> b >> extra;
             if (!number(a, c.x) || !number(b, c.y) || !extra.empty()) {
-                error = { lineNo, verb + " needs X Y" };
+                error = {lineNo, verb + " needs X Y"};
                 return std::nullopt;
             }
             break;
@@ -76,7 +82,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
         case Args::Text:
             c.text = rest;
             if (c.text.empty() && c.kind != Kind::Tree && c.kind != Kind::Type) {
-                error = { lineNo, verb + " needs an argument" };
+                error = {lineNo, verb + " needs an argument"};
                 return std::nullopt;
             }
             break;

@@ -10,16 +10,29 @@
 namespace headless {
 
 struct ScriptCommand {
-    enum class Kind { Wait, Press, Move, Release, Click, Key, Type, Invoke, Qr, WebNavigate, Screenshot, Tree };
-    Kind kind { Kind::Wait };
-    double x { 0 };
-    double y { 0 }; // wait: x is the time in ms
+    enum class Kind {
+        Wait,
+        Press,
+        Move,
+        Release,
+        Click,
+        Key,
+        Type,
+        Invoke,
+        Qr,
+        WebNavigate,
+        Screenshot,
+        Tree
+    };
+    Kind kind{Kind::Wait};
+    double x{0};
+    double y{0}; // wait: x is the time in ms
     std::string text;
-    int line { 0 };
+    int line{0};
 };
 
 struct ScriptError {
-    int line { 0 };
+    int line{0};
     std::string message;
 };
 

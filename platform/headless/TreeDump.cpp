@@ -14,7 +14,8 @@ std::string formatNumber(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.3f", v);
     std::string s = buf;
-    while (s.back() == '0') s.pop_back();
+    while (s.back() == '0')
+        s.pop_back();
     if (s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
     return s;
@@ -37,16 +38,18 @@ std::string escapeText(const std::string& text) {
 
 namespace {
 
-void dumpObject(const rt::DisplayObject& o, const rt::Stage& stage, const std::string& path, std::string& out) {
+void dumpObject(const rt::DisplayObject& o, const rt::Stage& stage, const std::string& path,
+                std::string& out) {
     rt::Rectangle b = o.getBounds(&stage);
-    out += path + " class=" + o.className() + " visible=" + (o.visible() ? "1" : "0") + " x=" + formatNumber(o.x()) +
-           " y=" + formatNumber(o.y()) + " width=" + formatNumber(o.width()) + " height=" + formatNumber(o.height()) +
-           " stage=" + formatNumber(b.x) + "," + formatNumber(b.y) + "," + formatNumber(b.right()) + "," +
-           formatNumber(b.bottom());
+    out += path + " class=" + o.className() + " visible=" + (o.visible() ? "1" : "0") +
+           " x=" + formatNumber(o.x()) + " y=" + formatNumber(o.y()) + " width=" + formatNumber(o.width()) +
+           " height=" + formatNumber(o.height()) + " stage=" + formatNumber(b.x) + "," + formatNumber(b.y) +
+           "," + formatNumber(b.right()) + "," + formatNumber(b.bottom());
     if (auto* clip = dynamic_cast<const rt::MovieClip*>(&o))
         out += " frame=" + std::to_string(clip->currentFrame()) + "/" + std::to_string(clip->totalFrames()) +
                " label=" + clip->currentLabel();
-    if (auto* field = dynamic_cast<const rt::TextField*>(&o)) out += " text=\"" + escapeText(field->text()) + "\"";
+    if (auto* field = dynamic_cast<const rt::TextField*>(&o))
+        out += " text=\"" + escapeText(field->text()) + "\"";
     out += '\n';
     if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o)) {
         const auto& kids = c->childList();

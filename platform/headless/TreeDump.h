@@ -1,5 +1,6 @@
 // Prints the display tree, one line per object, for scripts and tests to read:
-//   PATH class=CLASS visible=0|1 x=X y=Y width=W height=H stage=X0,Y0,X1,Y1 [frame=N/TOTAL label=L] [text="T"]
+//   PATH class=CLASS visible=0|1 x=X y=Y width=W height=H stage=X0,Y0,X1,Y1 [frame=N/TOTAL label=L]
+//   [text="T"]
 #pragma once
 
 #include <string>

@@ -79,7 +79,8 @@ void cubicAsQuadratics(Point p0, Point c1, Point c2, Point p3, std::vector<PathO
     for (int i = 0; i < pieces; ++i) {
         double t0 = double(i) / pieces, t1 = double(i + 1) / pieces, h = t1 - t0;
         Point a = at(t0), b = at(t1);
-        // The control point where the end tangents of this stretch of the curve meet, averaged from both ends.
+        // The control point where the end tangents of this stretch of the curve meet, averaged from both
+        // ends.
         Point fromA = a + tangent(t0) * (h / 2), fromB = b - tangent(t1) * (h / 2);
         ops.push_back(gfx::CurveTo{(fromA + fromB) * 0.5, b});
     }

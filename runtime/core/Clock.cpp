@@ -39,7 +39,7 @@ void Clock::install(Clock* clock) { installedClock() = clock; }
 TaskId Clock::callAt(double timeMs, std::function<void()> task) {
     if (!std::isfinite(timeMs) || timeMs < m_now) timeMs = m_now;
     TaskId id = ++m_nextId;
-    m_tasks.emplace(Key { timeMs, id }, std::move(task));
+    m_tasks.emplace(Key{timeMs, id}, std::move(task));
     m_dueTimes.emplace(id, timeMs);
     return id;
 }
@@ -47,7 +47,7 @@ TaskId Clock::callAt(double timeMs, std::function<void()> task) {
 void Clock::cancel(TaskId id) {
     auto it = m_dueTimes.find(id);
     if (it == m_dueTimes.end()) return;
-    m_tasks.erase(Key { it->second, id });
+    m_tasks.erase(Key{it->second, id});
     m_dueTimes.erase(it);
 }
 

@@ -24,7 +24,9 @@ public:
     double now() const { return m_now; }
 
     TaskId callAt(double timeMs, std::function<void()> task);
-    TaskId callLater(double delayMs, std::function<void()> task) { return callAt(m_now + delayMs, std::move(task)); }
+    TaskId callLater(double delayMs, std::function<void()> task) {
+        return callAt(m_now + delayMs, std::move(task));
+    }
     // Runs on a later turn of the loop, never inside the caller.
     TaskId post(std::function<void()> task) { return callLater(0, std::move(task)); }
     void cancel(TaskId id);
@@ -53,13 +55,13 @@ private:
     using Key = std::pair<double, TaskId>;
     std::map<Key, std::function<void()>> m_tasks;
     std::map<TaskId, double> m_dueTimes;
-    TaskId m_nextId { 0 };
-    double m_now { 0 };
-    double m_frameRate { 0 };
-    double m_frameOrigin { 0 };
-    std::uint64_t m_frameIndex { 0 };
-    std::uint64_t m_frameCount { 0 };
-    TaskId m_frameTask { 0 };
+    TaskId m_nextId{0};
+    double m_now{0};
+    double m_frameRate{0};
+    double m_frameOrigin{0};
+    std::uint64_t m_frameIndex{0};
+    std::uint64_t m_frameCount{0};
+    TaskId m_frameTask{0};
     std::function<void()> m_frameHandler;
 };
 
@@ -77,7 +79,7 @@ public:
     double elapsedMs() const;
 
 private:
-    double m_start { 0 };
+    double m_start{0};
 };
 
 // Installs a clock for the lifetime of the scope and restores the previous one.

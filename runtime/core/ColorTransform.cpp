@@ -34,7 +34,7 @@ ColorTransform ColorTransform::concat(const ColorTransform& o) const {
     return t;
 }
 
-bool ColorTransform::isIdentity() const { return *this == ColorTransform {}; }
+bool ColorTransform::isIdentity() const { return *this == ColorTransform{}; }
 
 uint32_t ColorTransform::apply(uint32_t argb) const {
     uint32_t a = channel((argb >> 24) & 0xFF, alphaMultiplier, alphaOffset);

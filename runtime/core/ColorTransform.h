@@ -6,8 +6,8 @@
 namespace rt {
 
 struct ColorTransform {
-    double redMultiplier { 1 }, greenMultiplier { 1 }, blueMultiplier { 1 }, alphaMultiplier { 1 };
-    double redOffset { 0 }, greenOffset { 0 }, blueOffset { 0 }, alphaOffset { 0 };
+    double redMultiplier{1}, greenMultiplier{1}, blueMultiplier{1}, alphaMultiplier{1};
+    double redOffset{0}, greenOffset{0}, blueOffset{0}, alphaOffset{0};
 
     // A flat colour: multipliers 0, offsets the colour's channels (alpha untouched).
     static ColorTransform solid(uint32_t rgb);

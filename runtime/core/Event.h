@@ -26,7 +26,9 @@ public:
 
     void stopPropagation() { m_stopped = true; }
     void stopImmediatePropagation() { m_stopped = m_stoppedImmediately = true; }
-    void preventDefault() { if (m_cancelable) m_defaultPrevented = true; }
+    void preventDefault() {
+        if (m_cancelable) m_defaultPrevented = true;
+    }
     bool isDefaultPrevented() const { return m_defaultPrevented; }
 
     // Well-known type names.
@@ -44,15 +46,15 @@ public:
 private:
     friend class EventDispatcher;
     std::string m_type;
-    bool m_bubbles { false };
-    bool m_cancelable { false };
-    EventDispatcher* m_target { nullptr };
-    EventDispatcher* m_currentTarget { nullptr };
-    EventPhase m_phase { EventPhase::None };
-    bool m_stopped { false };
-    bool m_stoppedImmediately { false };
-    bool m_defaultPrevented { false };
-    int m_dispatchDepth { 0 }; // above 0 while some dispatchEvent is delivering this object
+    bool m_bubbles{false};
+    bool m_cancelable{false};
+    EventDispatcher* m_target{nullptr};
+    EventDispatcher* m_currentTarget{nullptr};
+    EventPhase m_phase{EventPhase::None};
+    bool m_stopped{false};
+    bool m_stoppedImmediately{false};
+    bool m_defaultPrevented{false};
+    int m_dispatchDepth{0}; // above 0 while some dispatchEvent is delivering this object
 };
 
 // Events that carry one text (errors, load results, invocations).

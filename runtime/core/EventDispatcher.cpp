@@ -15,13 +15,15 @@ ListenerId nextListenerId() {
 } // namespace
 
 EventDispatcher::~EventDispatcher() {
-    for (auto& l : m_listeners) l->removed = true;
+    for (auto& l : m_listeners)
+        l->removed = true;
 }
 
-void EventDispatcher::addKeyed(const std::string& type, const ListenerOwner* owner, std::string key, Phase phase,
-                               int priority, EventHandler handler) {
+void EventDispatcher::addKeyed(const std::string& type, const ListenerOwner* owner, std::string key,
+                               Phase phase, int priority, EventHandler handler) {
     for (auto& l : m_listeners)
-        if (!l->removed && l->type == type && l->ownerAddress == owner && l->key == key && l->phase == phase) {
+        if (!l->removed && l->type == type && l->ownerAddress == owner && l->key == key &&
+            l->phase == phase) {
             if (l->hasOwner && l->ownerLifetime.expired()) continue;
             return;
         }
@@ -42,7 +44,8 @@ void EventDispatcher::addKeyed(const std::string& type, const ListenerOwner* own
 void EventDispatcher::removeKeyed(const std::string& type, const ListenerOwner* owner, const std::string& key,
                                   Phase phase) {
     for (auto& l : m_listeners)
-        if (!l->removed && l->type == type && l->ownerAddress == owner && l->key == key && l->phase == phase) {
+        if (!l->removed && l->type == type && l->ownerAddress == owner && l->key == key &&
+            l->phase == phase) {
             erase(l);
             return;
         }
@@ -102,12 +105,14 @@ void EventDispatcher::removeListenersOf(const ListenerOwner& owner) {
     std::vector<std::shared_ptr<Listener>> doomed;
     for (auto& l : m_listeners)
         if (l->hasOwner && l->ownerAddress == &owner) doomed.push_back(l);
-    for (auto& l : doomed) erase(l);
+    for (auto& l : doomed)
+        erase(l);
 }
 
 void EventDispatcher::removeAllListeners() {
     auto doomed = m_listeners;
-    for (auto& l : doomed) erase(l);
+    for (auto& l : doomed)
+        erase(l);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -157,7 +162,8 @@ bool EventDispatcher::dispatchEvent(Event& event) {
         bool stopped, stoppedImmediately;
     };
     bool nested = event.m_dispatchDepth > 0;
-    State saved { event.m_target, event.m_currentTarget, event.m_phase, event.m_stopped, event.m_stoppedImmediately };
+    State saved{event.m_target, event.m_currentTarget, event.m_phase, event.m_stopped,
+                event.m_stoppedImmediately};
 
     std::vector<std::shared_ptr<EventDispatcher>> keepAlive;
     std::vector<EventDispatcher*> ancestors;

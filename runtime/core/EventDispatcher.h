@@ -28,19 +28,21 @@ public:
     EventDispatcher() = default;
     ~EventDispatcher() override;
     // A copy is a new dispatcher: listeners stay with the original.
-    EventDispatcher(const EventDispatcher& other) : ListenerOwner(other), std::enable_shared_from_this<EventDispatcher>() {}
+    EventDispatcher(const EventDispatcher& other)
+        : ListenerOwner(other), std::enable_shared_from_this<EventDispatcher>() {}
     EventDispatcher& operator=(const EventDispatcher&) { return *this; }
 
     // A member function of an owner. Adding the same (type, owner, method, phase) again is a no-op.
     template <class T, class E>
-    void addEventListener(const std::string& type, T* owner, void (T::*method)(E&), Phase phase = Phase::Bubble,
-                          int priority = 0) {
+    void addEventListener(const std::string& type, T* owner, void (T::*method)(E&),
+                          Phase phase = Phase::Bubble, int priority = 0) {
         addKeyed(type, owner, methodKey(method), phase, priority, [owner, method](Event& e) {
             if (auto* typed = dynamic_cast<E*>(&e)) (owner->*method)(*typed);
         });
     }
     template <class T, class E>
-    void removeEventListener(const std::string& type, T* owner, void (T::*method)(E&), Phase phase = Phase::Bubble) {
+    void removeEventListener(const std::string& type, T* owner, void (T::*method)(E&),
+                             Phase phase = Phase::Bubble) {
         removeKeyed(type, owner, methodKey(method), phase);
     }
 
@@ -70,16 +72,16 @@ public:
 
 private:
     struct Listener {
-        ListenerId id { 0 };
+        ListenerId id{0};
         std::string type;
-        const void* ownerAddress { nullptr };
+        const void* ownerAddress{nullptr};
         std::weak_ptr<const void> ownerLifetime;
-        bool hasOwner { false };
+        bool hasOwner{false};
         std::string key; // empty for function listeners
-        Phase phase { Phase::Bubble };
-        int priority { 0 };
+        Phase phase{Phase::Bubble};
+        int priority{0};
         EventHandler handler;
-        bool removed { false };
+        bool removed{false};
     };
 
     template <class M> static std::string methodKey(M method) {
@@ -87,9 +89,10 @@ private:
         std::memcpy(key.data(), &method, sizeof(M));
         return key;
     }
-    void addKeyed(const std::string& type, const ListenerOwner* owner, std::string key, Phase phase, int priority,
-                  EventHandler handler);
-    void removeKeyed(const std::string& type, const ListenerOwner* owner, const std::string& key, Phase phase);
+    void addKeyed(const std::string& type, const ListenerOwner* owner, std::string key, Phase phase,
+                  int priority, EventHandler handler);
+    void removeKeyed(const std::string& type, const ListenerOwner* owner, const std::string& key,
+                     Phase phase);
     ListenerId insert(std::shared_ptr<Listener> listener);
     // By value: callers pass elements of the list that the erase rearranges.
     void erase(std::shared_ptr<Listener> listener);

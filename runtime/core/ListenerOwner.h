@@ -17,7 +17,7 @@ public:
     std::weak_ptr<const void> lifetime() const { return m_lifetime; }
 
 private:
-    std::shared_ptr<const void> m_lifetime { std::make_shared<int>(0) };
+    std::shared_ptr<const void> m_lifetime{std::make_shared<int>(0)};
 };
 
 } // namespace rt

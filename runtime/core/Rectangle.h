@@ -8,10 +8,10 @@
 namespace rt {
 
 struct Rectangle {
-    double x { 0 };
-    double y { 0 };
-    double width { 0 };
-    double height { 0 };
+    double x{0};
+    double y{0};
+    double width{0};
+    double height{0};
 
     double left() const { return x; }
     double top() const { return y; }
@@ -23,13 +23,14 @@ struct Rectangle {
     bool operator==(const Rectangle&) const = default;
 
     bool intersects(const Rectangle& o) const {
-        return !isEmpty() && !o.isEmpty() && o.x < right() && x < o.right() && o.y < bottom() && y < o.bottom();
+        return !isEmpty() && !o.isEmpty() && o.x < right() && x < o.right() && o.y < bottom() &&
+               y < o.bottom();
     }
     Rectangle intersection(const Rectangle& o) const {
         double l = std::max(x, o.x), t = std::max(y, o.y);
         double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
         if (r <= l || b <= t) return {};
-        return { l, t, r - l, b - t };
+        return {l, t, r - l, b - t};
     }
     // Union that ignores empty rectangles, as bounds of a container do.
     Rectangle united(const Rectangle& o) const {
@@ -37,9 +38,11 @@ struct Rectangle {
         if (o.isEmpty()) return *this;
         double l = std::min(x, o.x), t = std::min(y, o.y);
         double r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
-        return { l, t, r - l, b - t };
+        return {l, t, r - l, b - t};
     }
-    Rectangle inflated(double dx, double dy) const { return { x - dx, y - dy, width + 2 * dx, height + 2 * dy }; }
+    Rectangle inflated(double dx, double dy) const {
+        return {x - dx, y - dy, width + 2 * dx, height + 2 * dy};
+    }
 };
 
 } // namespace rt

@@ -11,7 +11,8 @@ namespace {
 // A zero delay would reschedule at the same instant for ever, so every delay has a floor.
 double usableDelay(double ms) {
     if (!std::isfinite(ms) || ms < 0) {
-        debug("Timer: bad delay " + std::to_string(ms) + ", using " + std::to_string(Timer::MIN_DELAY_MS) + " ms");
+        debug("Timer: bad delay " + std::to_string(ms) + ", using " + std::to_string(Timer::MIN_DELAY_MS) +
+              " ms");
         return Timer::MIN_DELAY_MS;
     }
     return ms < Timer::MIN_DELAY_MS ? Timer::MIN_DELAY_MS : ms;

@@ -43,8 +43,8 @@ private:
     Clock* m_clock;
     double m_delay;
     int m_repeatCount;
-    int m_currentCount { 0 };
-    TaskId m_task { 0 };
+    int m_currentCount{0};
+    TaskId m_task{0};
 };
 
 // A one-shot call after a delay that is cancelled when the handle goes away; cancel() stops it early.
@@ -62,7 +62,7 @@ public:
     bool pending() const { return m_task && *m_task != 0; }
 
 private:
-    Clock* m_clock { nullptr };
+    Clock* m_clock{nullptr};
     std::shared_ptr<TaskId> m_task; // shared with the scheduled call, which clears it when it runs
 };
 

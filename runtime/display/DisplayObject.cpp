@@ -132,7 +132,8 @@ void DisplayObject::setMatrix(const Matrix& m) {
 
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = matrix();
-    for (auto* p = parent(); p; p = p->parent()) m = m.concat(p->matrix());
+    for (auto* p = parent(); p; p = p->parent())
+        m = m.concat(p->matrix());
     return m;
 }
 
@@ -143,7 +144,8 @@ void DisplayObject::setColorTransform(const ColorTransform& ct) {
 
 ColorTransform DisplayObject::concatenatedColorTransform() const {
     ColorTransform c = m_colorTransform;
-    for (auto* p = parent(); p; p = p->parent()) c = c.concat(p->colorTransform());
+    for (auto* p = parent(); p; p = p->parent())
+        c = c.concat(p->colorTransform());
     return c;
 }
 
@@ -179,13 +181,15 @@ void DisplayObject::setParent(const std::shared_ptr<DisplayObjectContainer>& par
 
 DisplayObject* DisplayObject::root() {
     DisplayObject* r = this;
-    while (auto* p = r->parent()) r = p;
+    while (auto* p = r->parent())
+        r = p;
     return r;
 }
 
 const DisplayObject* DisplayObject::root() const {
     const DisplayObject* r = this;
-    while (auto* p = r->parent()) r = p;
+    while (auto* p = r->parent())
+        r = p;
     return r;
 }
 
@@ -193,7 +197,9 @@ Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(const_cast<Dis
 
 Point DisplayObject::localToGlobal(Point local) const { return concatenatedMatrix().transform(local); }
 
-Point DisplayObject::globalToLocal(Point global) const { return concatenatedMatrix().inverted().transform(global); }
+Point DisplayObject::globalToLocal(Point global) const {
+    return concatenatedMatrix().inverted().transform(global);
+}
 
 namespace {
 Rectangle boundsIn(const DisplayObject& o, const DisplayObject* target, bool strokes) {
@@ -202,23 +208,27 @@ Rectangle boundsIn(const DisplayObject& o, const DisplayObject* target, bool str
     Matrix m = o.concatenatedMatrix();
     if (target) m = m.concat(target->concatenatedMatrix().inverted());
     if (local.width == 0 && local.height == 0 && local.x == 0 && local.y == 0) {
-        Point p = m.transform({ 0, 0 });
-        return { p.x, p.y, 0, 0 };
+        Point p = m.transform({0, 0});
+        return {p.x, p.y, 0, 0};
     }
     return m.transformRect(local);
 }
 } // namespace
 
-Rectangle DisplayObject::getBounds(const DisplayObject* target) const { return boundsIn(*this, target ? target : this, true); }
+Rectangle DisplayObject::getBounds(const DisplayObject* target) const {
+    return boundsIn(*this, target ? target : this, true);
+}
 
-Rectangle DisplayObject::getRect(const DisplayObject* target) const { return boundsIn(*this, target ? target : this, false); }
+Rectangle DisplayObject::getRect(const DisplayObject* target) const {
+    return boundsIn(*this, target ? target : this, false);
+}
 
 bool DisplayObject::hitTestPoint(double sx, double sy, bool shapeFlag) const {
     if (!shapeFlag) {
         Rectangle b = boundsIn(*this, nullptr, true);
         return sx >= b.x && sx <= b.right() && sy >= b.y && sy <= b.bottom();
     }
-    return hitContent(globalToLocal({ sx, sy }));
+    return hitContent(globalToLocal({sx, sy}));
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
@@ -241,7 +251,8 @@ void DisplayObject::listenersChanged(const std::string& type) {
 
 void DisplayObject::invalidate() {
     ++m_changeVersion;
-    for (auto* p = parent(); p; p = p->parent()) ++p->m_changeVersion;
+    for (auto* p = parent(); p; p = p->parent())
+        ++p->m_changeVersion;
     FrameLoop::instance().noteChange();
 }
 

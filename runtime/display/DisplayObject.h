@@ -116,23 +116,23 @@ private:
     void recompose();
 
     std::string m_name;
-    double m_x { 0 };
-    double m_y { 0 };
-    double m_scaleX { 1 };
-    double m_scaleY { 1 };
-    double m_rotation { 0 };
-    double m_skewX { 0 }; // extra skew in degrees kept from a set matrix
-    double m_alpha { 1 };
-    bool m_visible { true };
-    bool m_cacheAsBitmap { false };
+    double m_x{0};
+    double m_y{0};
+    double m_scaleX{1};
+    double m_scaleY{1};
+    double m_rotation{0};
+    double m_skewX{0}; // extra skew in degrees kept from a set matrix
+    double m_alpha{1};
+    bool m_visible{true};
+    bool m_cacheAsBitmap{false};
     Matrix m_matrix;
     ColorTransform m_colorTransform;
     FilterList m_filters;
     std::optional<Rectangle> m_scale9Grid;
     std::shared_ptr<DisplayObject> m_mask;
-    int m_maskUsers { 0 };
+    int m_maskUsers{0};
     std::weak_ptr<DisplayObjectContainer> m_parent;
-    uint64_t m_changeVersion { 0 };
+    uint64_t m_changeVersion{0};
 };
 
 // An object that can be a target of pointer and key input.
@@ -151,10 +151,10 @@ public:
     std::string className() const override { return "InteractiveObject"; }
 
 private:
-    bool m_mouseEnabled { true };
-    bool m_doubleClickEnabled { false };
-    bool m_tabEnabled { false };
-    int m_tabIndex { -1 };
+    bool m_mouseEnabled{true};
+    bool m_doubleClickEnabled{false};
+    bool m_tabEnabled{false};
+    int m_tabIndex{-1};
 };
 
 } // namespace rt

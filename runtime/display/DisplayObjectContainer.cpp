@@ -19,7 +19,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<
     return addChildAt(child, numChildren() - (child && child->parent() == this ? 1 : 0));
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
+std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject> child,
+                                                                  int index) {
     if (!child || child.get() == this) return child;
     if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()); c && c->contains(this)) return child;
     if (child->parent() == this) {
@@ -41,7 +42,8 @@ void DisplayObjectContainer::attach(const std::shared_ptr<DisplayObject>& child,
     if (stage() && child->parent() == this) broadcastStageEvent(*child, Event::ADDED_TO_STAGE);
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
+std::shared_ptr<DisplayObject>
+DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
     return removeChild(child.get());
 }
 
@@ -68,7 +70,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
 void DisplayObjectContainer::removeChildren(int begin, int end) {
     if (end < 0 || end >= numChildren()) end = numChildren() - 1;
     begin = std::max(begin, 0);
-    for (int i = end; i >= begin && i < numChildren(); --i) removeChildAt(i);
+    for (int i = end; i >= begin && i < numChildren(); --i)
+        removeChildAt(i);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
@@ -117,7 +120,8 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 
 Rectangle DisplayObjectContainer::localBounds(bool withStrokes) const {
     Rectangle r = ownContentBounds(withStrokes);
-    for (auto& c : m_children) r = r.united(c->matrix().transformRect(c->localBounds(withStrokes)));
+    for (auto& c : m_children)
+        r = r.united(c->matrix().transformRect(c->localBounds(withStrokes)));
     return r;
 }
 

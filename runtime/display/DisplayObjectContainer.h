@@ -55,8 +55,8 @@ private:
     void attach(const std::shared_ptr<DisplayObject>& child, int index);
 
     std::vector<std::shared_ptr<DisplayObject>> m_children;
-    bool m_mouseChildren { true };
-    bool m_tabChildren { true };
+    bool m_mouseChildren{true};
+    bool m_tabChildren{true};
 };
 
 // Sends addedToStage or removedFromStage to an object and every descendant.

@@ -41,7 +41,7 @@ public:
 private:
     std::vector<DisplayObject*> m_listeners;
     std::vector<FrameDriven*> m_timelines;
-    uint64_t m_changes { 0 };
+    uint64_t m_changes{0};
 };
 
 } // namespace rt

@@ -13,13 +13,13 @@ constexpr double kKappa = 0.5522847498307936;
 
 Point quadAt(Point a, Point c, Point b, double t) {
     double u = 1 - t;
-    return { u * u * a.x + 2 * u * t * c.x + t * t * b.x, u * u * a.y + 2 * u * t * c.y + t * t * b.y };
+    return {u * u * a.x + 2 * u * t * c.x + t * t * b.x, u * u * a.y + 2 * u * t * c.y + t * t * b.y};
 }
 
 Point cubicAt(Point a, Point c1, Point c2, Point b, double t) {
     double u = 1 - t;
     double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
-    return { w0 * a.x + w1 * c1.x + w2 * c2.x + w3 * b.x, w0 * a.y + w1 * c1.y + w2 * c2.y + w3 * b.y };
+    return {w0 * a.x + w1 * c1.x + w2 * c2.x + w3 * b.x, w0 * a.y + w1 * c1.y + w2 * c2.y + w3 * b.y};
 }
 
 // Parameters in (0,1) where one coordinate of a quadratic reaches an extremum.
@@ -46,7 +46,7 @@ void cubicExtrema(double a, double c1, double c2, double b, std::vector<double>&
     double disc = B * B - 4 * A * C;
     if (disc < 0) return;
     double s = std::sqrt(disc);
-    for (double t : { (-B + s) / (2 * A), (-B - s) / (2 * A) })
+    for (double t : {(-B + s) / (2 * A), (-B - s) / (2 * A)})
         if (t > 0 && t < 1) ts.push_back(t);
 }
 
@@ -58,18 +58,23 @@ double segmentDistance(Point p, Point a, Point b) {
 }
 
 struct Bounds {
-    double l { 0 }, t { 0 }, r { 0 }, b { 0 };
-    bool any { false };
+    double l{0}, t{0}, r{0}, b{0};
+    bool any{false};
     void add(Point p, double pad) {
         if (!any) {
-            l = p.x - pad; t = p.y - pad; r = p.x + pad; b = p.y + pad;
+            l = p.x - pad;
+            t = p.y - pad;
+            r = p.x + pad;
+            b = p.y + pad;
             any = true;
             return;
         }
-        l = std::min(l, p.x - pad); t = std::min(t, p.y - pad);
-        r = std::max(r, p.x + pad); b = std::max(b, p.y + pad);
+        l = std::min(l, p.x - pad);
+        t = std::min(t, p.y - pad);
+        r = std::max(r, p.x + pad);
+        b = std::max(b, p.y + pad);
     }
-    Rectangle rect() const { return any ? Rectangle { l, t, r - l, b - t } : Rectangle {}; }
+    Rectangle rect() const { return any ? Rectangle{l, t, r - l, b - t} : Rectangle{}; }
 };
 
 // Flattens one drawing segment that starts at `from` into points (the start excluded).
@@ -77,7 +82,8 @@ void flatten(Point from, const gfx::Command& c, std::vector<Point>& out) {
     if (auto* l = std::get_if<gfx::LineTo>(&c)) {
         out.push_back(l->p);
     } else if (auto* q = std::get_if<gfx::CurveTo>(&c)) {
-        for (int i = 1; i <= kFlattenSteps; ++i) out.push_back(quadAt(from, q->control, q->p, double(i) / kFlattenSteps));
+        for (int i = 1; i <= kFlattenSteps; ++i)
+            out.push_back(quadAt(from, q->control, q->p, double(i) / kFlattenSteps));
     } else if (auto* k = std::get_if<gfx::CubicTo>(&c)) {
         for (int i = 1; i <= kFlattenSteps; ++i)
             out.push_back(cubicAt(from, k->c1, k->c2, k->p, double(i) / kFlattenSteps));
@@ -98,7 +104,7 @@ Matrix Gradient::box(double width, double height, double rotation, double tx, do
     double sx = width / 1638.4, sy = height / 1638.4;
     double c = std::cos(rotation), s = std::sin(rotation);
     // Rotate, then scale along the box's axes: the unit square stays axis-aligned in width and height.
-    return { c * sx, s * sy, -s * sx, c * sy, tx + width / 2, ty + height / 2 };
+    return {c * sx, s * sy, -s * sx, c * sy, tx + width / 2, ty + height / 2};
 }
 
 void Graphics::touched() {
@@ -121,7 +127,7 @@ void Graphics::lineStyle(double thickness, uint32_t color, double alpha, CapsSty
     s.joints = joints;
     s.miterLimit = miterLimit;
     m_strokeHalf = s.hasStroke() ? std::max(s.thickness, 1.0) / 2 : 0;
-    push(gfx::SetLine { s });
+    push(gfx::SetLine{s});
 }
 
 void Graphics::beginFill(uint32_t color, double alpha) {
@@ -132,7 +138,7 @@ void Graphics::beginFill(uint32_t color, double alpha) {
     f.alpha = std::clamp(alpha, 0.0, 1.0);
     m_filling = true;
     m_fillStart = m_pen;
-    push(gfx::BeginFill { f });
+    push(gfx::BeginFill{f});
 }
 
 void Graphics::beginGradientFill(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
@@ -141,28 +147,33 @@ void Graphics::beginGradientFill(GradientType type, std::vector<uint32_t> colors
     if (m_filling) endFill();
     FillStyle f;
     f.kind = FillStyle::Kind::Gradient;
-    size_t n = std::min({ colors.size(), alphas.size(), ratios.size() });
+    size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
     colors.resize(n);
     alphas.resize(n);
     ratios.resize(n);
-    f.gradient = { type, std::move(colors), std::move(alphas), std::move(ratios), matrix, spread,
-                   std::clamp(focalPointRatio, -1.0, 1.0) };
+    f.gradient = {type,
+                  std::move(colors),
+                  std::move(alphas),
+                  std::move(ratios),
+                  matrix,
+                  spread,
+                  std::clamp(focalPointRatio, -1.0, 1.0)};
     m_filling = true;
     m_fillStart = m_pen;
-    push(gfx::BeginFill { f });
+    push(gfx::BeginFill{f});
 }
 
 void Graphics::endFill() {
     if (!m_filling) return;
     m_filling = false;
-    push(gfx::EndFill {});
+    push(gfx::EndFill{});
 }
 
 void Graphics::includePoint(Point p) {
     Bounds g, s;
     if (m_hasPoints) {
-        g = { m_fillBounds.x, m_fillBounds.y, m_fillBounds.right(), m_fillBounds.bottom(), true };
-        s = { m_strokeBounds.x, m_strokeBounds.y, m_strokeBounds.right(), m_strokeBounds.bottom(), true };
+        g = {m_fillBounds.x, m_fillBounds.y, m_fillBounds.right(), m_fillBounds.bottom(), true};
+        s = {m_strokeBounds.x, m_strokeBounds.y, m_strokeBounds.right(), m_strokeBounds.bottom(), true};
     }
     g.add(p, 0);
     s.add(p, m_strokeHalf);
@@ -176,33 +187,35 @@ void Graphics::includeSegmentBounds(Point from, const gfx::Command& c) {
     if (auto* q = std::get_if<gfx::CurveTo>(&c)) {
         quadExtrema(from.x, q->control.x, q->p.x, ts);
         quadExtrema(from.y, q->control.y, q->p.y, ts);
-        for (double t : ts) includePoint(quadAt(from, q->control, q->p, t));
+        for (double t : ts)
+            includePoint(quadAt(from, q->control, q->p, t));
     } else if (auto* k = std::get_if<gfx::CubicTo>(&c)) {
         cubicExtrema(from.x, k->c1.x, k->c2.x, k->p.x, ts);
         cubicExtrema(from.y, k->c1.y, k->c2.y, k->p.y, ts);
-        for (double t : ts) includePoint(cubicAt(from, k->c1, k->c2, k->p, t));
+        for (double t : ts)
+            includePoint(cubicAt(from, k->c1, k->c2, k->p, t));
     }
     includePoint(from);
     includePoint(endPoint(c, from));
 }
 
 void Graphics::moveTo(double x, double y) {
-    m_pen = { x, y };
+    m_pen = {x, y};
     if (m_filling) m_fillStart = m_pen;
-    push(gfx::MoveTo { m_pen });
+    push(gfx::MoveTo{m_pen});
 }
 
 void Graphics::lineTo(double x, double y) {
-    gfx::Command c = gfx::LineTo { { x, y } };
+    gfx::Command c = gfx::LineTo{{x, y}};
     includeSegmentBounds(m_pen, c);
-    m_pen = { x, y };
+    m_pen = {x, y};
     push(std::move(c));
 }
 
 void Graphics::curveTo(double cx, double cy, double ax, double ay) {
-    gfx::Command c = gfx::CurveTo { { cx, cy }, { ax, ay } };
+    gfx::Command c = gfx::CurveTo{{cx, cy}, {ax, ay}};
     includeSegmentBounds(m_pen, c);
-    m_pen = { ax, ay };
+    m_pen = {ax, ay};
     push(std::move(c));
 }
 
@@ -222,7 +235,7 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
         return;
     }
     auto cubic = [this](Point c1, Point c2, Point p) {
-        gfx::Command c = gfx::CubicTo { c1, c2, p };
+        gfx::Command c = gfx::CubicTo{c1, c2, p};
         includeSegmentBounds(m_pen, c);
         m_pen = p;
         push(std::move(c));
@@ -230,13 +243,13 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
     double kx = rx * kKappa, ky = ry * kKappa, r = x + w, b = y + h;
     moveTo(x + rx, y);
     lineTo(r - rx, y);
-    cubic({ r - rx + kx, y }, { r, y + ry - ky }, { r, y + ry });
+    cubic({r - rx + kx, y}, {r, y + ry - ky}, {r, y + ry});
     lineTo(r, b - ry);
-    cubic({ r, b - ry + ky }, { r - rx + kx, b }, { r - rx, b });
+    cubic({r, b - ry + ky}, {r - rx + kx, b}, {r - rx, b});
     lineTo(x + rx, b);
-    cubic({ x + rx - kx, b }, { x, b - ry + ky }, { x, b - ry });
+    cubic({x + rx - kx, b}, {x, b - ry + ky}, {x, b - ry});
     lineTo(x, y + ry);
-    cubic({ x, y + ry - ky }, { x + rx - kx, y }, { x + rx, y });
+    cubic({x, y + ry - ky}, {x + rx - kx, y}, {x + rx, y});
 }
 
 void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y - r, 2 * r, 2 * r); }
@@ -244,16 +257,16 @@ void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y -
 void Graphics::drawEllipse(double x, double y, double w, double h) {
     double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry, kx = rx * kKappa, ky = ry * kKappa;
     auto cubic = [this](Point c1, Point c2, Point p) {
-        gfx::Command c = gfx::CubicTo { c1, c2, p };
+        gfx::Command c = gfx::CubicTo{c1, c2, p};
         includeSegmentBounds(m_pen, c);
         m_pen = p;
         push(std::move(c));
     };
     moveTo(cx + rx, cy);
-    cubic({ cx + rx, cy + ky }, { cx + kx, cy + ry }, { cx, cy + ry });
-    cubic({ cx - kx, cy + ry }, { cx - rx, cy + ky }, { cx - rx, cy });
-    cubic({ cx - rx, cy - ky }, { cx - kx, cy - ry }, { cx, cy - ry });
-    cubic({ cx + kx, cy - ry }, { cx + rx, cy - ky }, { cx + rx, cy });
+    cubic({cx + rx, cy + ky}, {cx + kx, cy + ry}, {cx, cy + ry});
+    cubic({cx - kx, cy + ry}, {cx - rx, cy + ky}, {cx - rx, cy});
+    cubic({cx - rx, cy - ky}, {cx - kx, cy - ry}, {cx, cy - ry});
+    cubic({cx + kx, cy - ry}, {cx + rx, cy - ky}, {cx + rx, cy});
 }
 
 void Graphics::clear() {

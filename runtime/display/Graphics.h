@@ -21,51 +21,67 @@ enum class SpreadMethod { Pad, Reflect, Repeat };
 enum class FillRule { EvenOdd, NonZero };
 
 struct LineStyle {
-    double thickness { std::numeric_limits<double>::quiet_NaN() }; // NaN: no stroke
-    uint32_t color { 0 };
-    double alpha { 1 };
-    CapsStyle caps { CapsStyle::Round };
-    JointStyle joints { JointStyle::Round };
-    double miterLimit { 3 };
+    double thickness{std::numeric_limits<double>::quiet_NaN()}; // NaN: no stroke
+    uint32_t color{0};
+    double alpha{1};
+    CapsStyle caps{CapsStyle::Round};
+    JointStyle joints{JointStyle::Round};
+    double miterLimit{3};
     bool hasStroke() const { return thickness == thickness; }
 };
 
 struct Gradient {
-    GradientType type { GradientType::Linear };
+    GradientType type{GradientType::Linear};
     std::vector<uint32_t> colors;
     std::vector<double> alphas;
     std::vector<double> ratios; // 0..255
     // Maps the unit gradient box (-819.2..819.2 on both axes) into shape space.
     Matrix matrix;
-    SpreadMethod spread { SpreadMethod::Pad };
-    double focalPointRatio { 0 };
+    SpreadMethod spread{SpreadMethod::Pad};
+    double focalPointRatio{0};
     // The matrix that places the gradient box over a rectangle, as drawing tools compute it.
     static Matrix box(double width, double height, double rotationRadians = 0, double tx = 0, double ty = 0);
 };
 
 struct FillStyle {
-    enum class Kind { None, Solid, Gradient } kind { Kind::None };
-    uint32_t color { 0 };
-    double alpha { 1 };
+    enum class Kind { None, Solid, Gradient } kind{Kind::None};
+    uint32_t color{0};
+    double alpha{1};
     Gradient gradient;
-    FillRule rule { FillRule::EvenOdd };
+    FillRule rule{FillRule::EvenOdd};
 };
 
 namespace gfx {
-struct SetLine { LineStyle style; };
-struct BeginFill { FillStyle style; };
+struct SetLine {
+    LineStyle style;
+};
+struct BeginFill {
+    FillStyle style;
+};
 struct EndFill {};
-struct MoveTo { Point p; };
-struct LineTo { Point p; };
-struct CurveTo { Point control; Point p; };             // quadratic
-struct CubicTo { Point c1; Point c2; Point p; };        // used by circles and ellipses
+struct MoveTo {
+    Point p;
+};
+struct LineTo {
+    Point p;
+};
+struct CurveTo {
+    Point control;
+    Point p;
+}; // quadratic
+struct CubicTo {
+    Point c1;
+    Point c2;
+    Point p;
+}; // used by circles and ellipses
 using Command = std::variant<SetLine, BeginFill, EndFill, MoveTo, LineTo, CurveTo, CubicTo>;
 } // namespace gfx
 
 class Graphics {
 public:
-    void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(), uint32_t color = 0, double alpha = 1,
-                   CapsStyle caps = CapsStyle::Round, JointStyle joints = JointStyle::Round, double miterLimit = 3);
+    void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(), uint32_t color = 0,
+                   double alpha = 1, CapsStyle caps = CapsStyle::Round, JointStyle joints = JointStyle::Round,
+                   double miterLimit = 3);
     void beginFill(uint32_t color, double alpha = 1);
     void beginGradientFill(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
                            std::vector<double> ratios, const Matrix& matrix = {},
@@ -101,11 +117,11 @@ private:
     Rectangle m_fillBounds;
     Rectangle m_strokeBounds;
     Point m_pen;
-    bool m_hasPoints { false };
-    double m_strokeHalf { 0 };
-    bool m_filling { false };
+    bool m_hasPoints{false};
+    double m_strokeHalf{0};
+    bool m_filling{false};
     Point m_fillStart;
-    uint64_t m_version { 0 };
+    uint64_t m_version{0};
     std::function<void()> m_changed;
 };
 

@@ -19,7 +19,10 @@ public:
     // Position in the target's own coordinates.
     double localX() const { return m_localX; }
     double localY() const { return m_localY; }
-    void setLocal(double x, double y) { m_localX = x; m_localY = y; }
+    void setLocal(double x, double y) {
+        m_localX = x;
+        m_localY = y;
+    }
     bool buttonDown() const { return m_buttonDown; }
     void setButtonDown(bool down) { m_buttonDown = down; }
     int delta() const { return m_delta; }
@@ -39,12 +42,12 @@ public:
     static constexpr const char* MOUSE_WHEEL = "mouseWheel";
 
 private:
-    double m_stageX { 0 };
-    double m_stageY { 0 };
-    double m_localX { 0 };
-    double m_localY { 0 };
-    bool m_buttonDown { false };
-    int m_delta { 0 };
+    double m_stageX{0};
+    double m_stageY{0};
+    double m_localX{0};
+    double m_localY{0};
+    bool m_buttonDown{false};
+    int m_delta{0};
     std::weak_ptr<DisplayObject> m_related;
 };
 
@@ -59,15 +62,15 @@ public:
     static constexpr const char* KEY_UP = "keyUp";
 
 private:
-    unsigned m_keyCode { 0 };
-    unsigned m_charCode { 0 };
+    unsigned m_keyCode{0};
+    unsigned m_charCode{0};
 };
 
 // Key codes the system uses by name.
 namespace Keys {
 constexpr unsigned BACKSPACE = 8, TAB = 9, ENTER = 13, SHIFT = 16, ESCAPE = 27, SPACE = 32, PAGE_UP = 33,
-                   PAGE_DOWN = 34, END = 35, HOME = 36, LEFT = 37, UP = 38, RIGHT = 39, DOWN = 40, DELETE = 46,
-                   BACK = 0x01000016, MENU = 0x01000012, SEARCH = 0x0100001F;
+                   PAGE_DOWN = 34, END = 35, HOME = 36, LEFT = 37, UP = 38, RIGHT = 39, DOWN = 40,
+                   DELETE = 46, BACK = 0x01000016, MENU = 0x01000012, SEARCH = 0x0100001F;
 }
 
 class FocusEvent : public Event {

@@ -8,7 +8,9 @@ namespace rt {
 
 class Shape : public DisplayObject {
 public:
-    Shape() { m_graphics.setChangeListener([this] { invalidate(); }); }
+    Shape() {
+        m_graphics.setChangeListener([this] { invalidate(); });
+    }
     Graphics& graphics() { return m_graphics; }
     const Graphics* graphicsContent() const override { return &m_graphics; }
     Rectangle localBounds(bool withStrokes) const override { return m_graphics.bounds(withStrokes); }

@@ -11,7 +11,7 @@ void Sprite::startDrag(bool lockCenter, std::optional<Rectangle> bounds) {
     drag.bounds = bounds;
     if (Stage* s = stage()) {
         Point pointer = parent() ? parent()->globalToLocal(s->pointer()) : s->pointer();
-        drag.offset = lockCenter ? Point {} : Point { x() - pointer.x, y() - pointer.y };
+        drag.offset = lockCenter ? Point{} : Point{x() - pointer.x, y() - pointer.y};
         s->beginDrag(drag);
         s->updateDrag(s->pointer()); // a locked centre or the bounds apply at once
     }

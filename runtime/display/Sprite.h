@@ -10,7 +10,9 @@ namespace rt {
 
 class Sprite : public DisplayObjectContainer {
 public:
-    Sprite() { m_graphics.setChangeListener([this] { invalidate(); }); }
+    Sprite() {
+        m_graphics.setChangeListener([this] { invalidate(); });
+    }
 
     Graphics& graphics() { return m_graphics; }
     const Graphics* graphicsContent() const override { return &m_graphics; }
@@ -33,8 +35,8 @@ protected:
 
 private:
     Graphics m_graphics;
-    bool m_buttonMode { false };
-    bool m_useHandCursor { true };
+    bool m_buttonMode{false};
+    bool m_useHandCursor{true};
 };
 
 } // namespace rt

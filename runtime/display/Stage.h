@@ -15,7 +15,7 @@ class Sprite;
 
 struct DragState {
     std::weak_ptr<Sprite> target;
-    bool lockCenter { false };
+    bool lockCenter{false};
     std::optional<Rectangle> bounds;
     Point offset;
 };
@@ -61,12 +61,12 @@ public:
 
 private:
     Clock& m_clock;
-    double m_width { 0 };
-    double m_height { 0 };
+    double m_width{0};
+    double m_height{0};
     std::weak_ptr<InteractiveObject> m_focus;
     Point m_pointer;
     std::optional<DragState> m_drag;
-    Cursor m_cursor { Cursor::Arrow };
+    Cursor m_cursor{Cursor::Arrow};
     std::function<void(Cursor)> m_cursorListener;
     std::function<void()> m_afterFrame;
 };

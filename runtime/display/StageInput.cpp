@@ -51,8 +51,9 @@ Pick pick(const DisplayObject& object, Point parentLocal, Point stagePoint) {
         if (!container->mouseChildren()) {
             // Children count as the container's own content; a disabled container lets the pointer through.
             // A button's hit state is not one of its shown children, so it answers for itself.
-            bool hit = dynamic_cast<const SimpleButton*>(container) ? container->hitContent(local)
-                                                                    : contentHit(*container, local, stagePoint);
+            bool hit = dynamic_cast<const SimpleButton*>(container)
+                           ? container->hitContent(local)
+                           : contentHit(*container, local, stagePoint);
             if (!container->mouseEnabled() || !hit) return {};
             return {true, container};
         }

@@ -34,7 +34,8 @@ public:
     static constexpr double DOUBLE_CLICK_MS = 500;
 
 private:
-    // Moves the pointer to p (and the dragged object with it), updates the hover and returns the target there.
+    // Moves the pointer to p (and the dragged object with it), updates the hover and returns the target
+    // there.
     std::shared_ptr<InteractiveObject> pointerAt(Point p);
     void sendMouse(const std::shared_ptr<InteractiveObject>& target, const char* type, Point p, int delta = 0,
                    const std::shared_ptr<DisplayObject>& related = nullptr);

@@ -31,7 +31,8 @@ bool readEntry(zip_t* z, zip_uint64_t index, zip_uint64_t size, Bytes& out) {
 }
 
 void appendLength(Bytes& d, uint64_t n) {
-    for (int i = 0; i < 8; ++i) d.push_back(static_cast<uint8_t>(n >> (8 * i)));
+    for (int i = 0; i < 8; ++i)
+        d.push_back(static_cast<uint8_t>(n >> (8 * i)));
 }
 
 void appendEntry(Bytes& d, const std::string& name, const Bytes& data) {
@@ -69,7 +70,8 @@ std::optional<Bundle> Bundle::read(const Bytes& bytes, std::string& error) {
     zip_int64_t n = zip_get_num_entries(z.get(), 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(z.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)) {
+        if (zip_stat_index(z.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
+            !(st.valid & ZIP_STAT_SIZE)) {
             error = "unreadable bundle entry";
             return std::nullopt;
         }
@@ -88,7 +90,8 @@ std::optional<Bundle> Bundle::read(const Bytes& bytes, std::string& error) {
             haveCode = true;
         } else if (name == kSignature) {
             b.signature = std::move(data);
-        } else if (std::string_view prefix(kAssetPrefix); name.size() > prefix.size() && name.starts_with(prefix)) {
+        } else if (std::string_view prefix(kAssetPrefix);
+                   name.size() > prefix.size() && name.starts_with(prefix)) {
             b.assets.emplace(name.substr(prefix.size()), std::move(data));
         }
     }
@@ -117,7 +120,8 @@ Bytes Bundle::write() const {
     std::string m = manifest.serialize();
     add(kManifest, Bytes(m.begin(), m.end()));
     add(kCode, code);
-    for (auto& [name, data] : assets) add(kAssetPrefix + name, data);
+    for (auto& [name, data] : assets)
+        add(kAssetPrefix + name, data);
     if (!signature.empty()) add(kSignature, signature);
     zip_close(z);
 
@@ -137,7 +141,8 @@ Bytes Bundle::signedDigest() const {
     std::string m = manifest.serialize();
     appendEntry(message, kManifest, Bytes(m.begin(), m.end()));
     appendEntry(message, kCode, code);
-    for (auto& [name, data] : assets) appendEntry(message, kAssetPrefix + name, data);
+    for (auto& [name, data] : assets)
+        appendEntry(message, kAssetPrefix + name, data);
     Bytes digest(crypto_generichash_BYTES_MAX);
     sodiumReady();
     crypto_generichash(digest.data(), digest.size(), message.data(), message.size(), nullptr, 0);
@@ -145,7 +150,8 @@ Bytes Bundle::signedDigest() const {
 }
 
 bool Bundle::verify(const Bytes& publicKey) const {
-    if (!sodiumReady() || publicKey.size() != crypto_sign_PUBLICKEYBYTES || signature.size() != crypto_sign_BYTES)
+    if (!sodiumReady() || publicKey.size() != crypto_sign_PUBLICKEYBYTES ||
+        signature.size() != crypto_sign_BYTES)
         return false;
     Bytes d = signedDigest();
     return crypto_sign_verify_detached(signature.data(), d.data(), d.size(), publicKey.data()) == 0;

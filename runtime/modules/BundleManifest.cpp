@@ -44,7 +44,8 @@ std::optional<BundleManifest> BundleManifest::parse(const std::string& text, std
         return std::nullopt;
     }
     m.abi = static_cast<int>(abi);
-    if (!toNumber(kv["width"], m.width) || !toNumber(kv["height"], m.height) || m.width <= 0 || m.height <= 0) {
+    if (!toNumber(kv["width"], m.width) || !toNumber(kv["height"], m.height) || m.width <= 0 ||
+        m.height <= 0) {
         error = "manifest has no valid nominal size";
         return std::nullopt;
     }

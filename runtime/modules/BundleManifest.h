@@ -13,9 +13,9 @@ struct BundleManifest {
     std::string documentClass;
     std::string package; // the edition's own package name
     std::string edition; // "en" or "zh"
-    double width { 1024 };
-    double height { 768 };
-    int abi { 0 };
+    double width{1024};
+    double height{768};
+    int abi{0};
 
     // Reads "key = value" lines; returns nothing (and says why) when a required key is missing or bad.
     static std::optional<BundleManifest> parse(const std::string& text, std::string& error);

@@ -19,7 +19,7 @@ public:
 
 private:
     using RegisterFunction = void (*)(ModuleContext&);
-    RegisterFunction m_register { nullptr };
+    RegisterFunction m_register{nullptr};
 };
 
 } // namespace rt

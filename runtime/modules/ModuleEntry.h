@@ -16,8 +16,11 @@ struct ModuleContext {
 
 } // namespace rt
 
-#define KESTROVA_MODULE(registerFunction)                                                                        \
-    extern "C" __attribute__((visibility("default"))) int kestrova_module_abi() { return rt::kModuleAbiVersion; } \
-    extern "C" __attribute__((visibility("default"))) void kestrova_module_register(rt::ModuleContext& context) { \
-        registerFunction(context);                                                                               \
+#define KESTROVA_MODULE(registerFunction)                                                                    \
+    extern "C" __attribute__((visibility("default"))) int kestrova_module_abi() {                            \
+        return rt::kModuleAbiVersion;                                                                        \
+    }                                                                                                        \
+    extern "C" __attribute__((visibility("default"))) void kestrova_module_register(                         \
+        rt::ModuleContext& context) {                                                                        \
+        registerFunction(context);                                                                           \
     }

@@ -58,7 +58,7 @@ void ModuleLoader::finish(const Bytes& bytes, bool mustVerify, const std::string
 
     ModuleCode code = ModuleCode::load(bundle->code, bundle->manifest.package, error);
     if (!code.valid()) return fail(error + " (" + origin + ")");
-    ModuleContext context { m_target.nameSpace(), bundle->manifest };
+    ModuleContext context{m_target.nameSpace(), bundle->manifest};
     try {
         code.registerInto(context);
     } catch (...) {
@@ -72,7 +72,8 @@ void ModuleLoader::finish(const Bytes& bytes, bool mustVerify, const std::string
     } catch (...) {
         document = nullptr;
     }
-    if (!document) return fail("module document class " + bundle->manifest.documentClass + " cannot be created");
+    if (!document)
+        return fail("module document class " + bundle->manifest.documentClass + " cannot be created");
     m_manifest = bundle->manifest;
     m_content = std::move(document);
     dispatchEvent(Event(Event::COMPLETE));

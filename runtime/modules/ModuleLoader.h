@@ -41,7 +41,7 @@ private:
     ModuleLoaderSettings m_settings;
     BundleManifest m_manifest;
     std::shared_ptr<DisplayObject> m_content;
-    std::shared_ptr<int> m_alive { std::make_shared<int>(0) }; // expires with the loader
+    std::shared_ptr<int> m_alive{std::make_shared<int>(0)}; // expires with the loader
 };
 
 } // namespace rt

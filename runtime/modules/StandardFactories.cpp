@@ -14,10 +14,14 @@ namespace {
 
 TextFormatAlign alignOf(TextAlign a) {
     switch (a) {
-    case TextAlign::Center: return TextFormatAlign::Center;
-    case TextAlign::Right: return TextFormatAlign::Right;
-    case TextAlign::Justify: return TextFormatAlign::Justify;
-    case TextAlign::Left: break;
+    case TextAlign::Center:
+        return TextFormatAlign::Center;
+    case TextAlign::Right:
+        return TextFormatAlign::Right;
+    case TextAlign::Justify:
+        return TextFormatAlign::Justify;
+    case TextAlign::Left:
+        break;
     }
     return TextFormatAlign::Left;
 }
@@ -30,7 +34,7 @@ void installStandardFactories(NameSpace& names) {
     f.textField = [ns](const TextFieldDef& spec) -> std::shared_ptr<DisplayObject> {
         auto field = std::make_shared<TextField>();
         field->setName(spec.name);
-        field->setBox({ 0, 0, spec.width, spec.height });
+        field->setBox({0, 0, spec.width, spec.height});
         TextFormat format = TextFormat::defaults();
         if (!spec.font.empty()) {
             auto asset = ns->font(spec.font);
@@ -48,8 +52,10 @@ void installStandardFactories(NameSpace& names) {
         field->setType(spec.input ? TextFieldType::Input : TextFieldType::Dynamic);
         if (!spec.restrict.empty()) field->setRestrict(spec.restrict);
         field->setMaxChars(spec.maxChars);
-        if (spec.html) field->setHtmlText(spec.text);
-        else field->setText(spec.text);
+        if (spec.html)
+            field->setHtmlText(spec.text);
+        else
+            field->setText(spec.text);
         return field;
     };
     // Decoded pixels are shared by every instance of one bitmap asset.

@@ -34,7 +34,7 @@ void syncFolder(const std::filesystem::path& folder) {
 } // namespace
 
 bool AtomicFile::write(const std::filesystem::path& file, std::string_view contents) {
-    static std::atomic<unsigned> counter { 0 };
+    static std::atomic<unsigned> counter{0};
     std::error_code ec;
     auto folder = file.parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);

@@ -11,8 +11,8 @@ namespace rt {
 
 struct ClipboardBitmap {
     std::vector<std::uint8_t> png;
-    int width { 0 };
-    int height { 0 };
+    int width{0};
+    int height{0};
     bool operator==(const ClipboardBitmap&) const = default;
 };
 
@@ -52,7 +52,7 @@ public:
 private:
     std::optional<ClipboardBitmap> m_bitmap;
     std::optional<std::string> m_text;
-    int m_writes { 0 };
+    int m_writes{0};
 };
 
 } // namespace rt

@@ -7,9 +7,9 @@
 namespace rt {
 
 struct ScreenInfo {
-    int width { 1920 };
-    int height { 1080 };
-    double dpi { 96 };
+    int width{1920};
+    int height{1080};
+    double dpi{96};
 };
 
 class DesktopSystemInfo : public SystemInfoProvider {

@@ -11,15 +11,15 @@ namespace rt {
 
 struct ExpansionRequest {
     std::string publicKey;       // the store's public key (Base64), root attribute `pubkey`
-    bool packedContainer { false }; // the jobb option; off
-    int mainVersion { 0 };       // root attribute `version`
-    std::uint64_t mainSize { 0 }; // root attribute `size`
-    bool unpack { true };
-    std::string outputFolder;    // "/." + kestrovauid
+    bool packedContainer{false}; // the jobb option; off
+    int mainVersion{0};          // root attribute `version`
+    std::uint64_t mainSize{0};   // root attribute `size`
+    bool unpack{true};
+    std::string outputFolder; // "/." + kestrovauid
 };
 
 struct ExpansionResult {
-    bool ok { false };
+    bool ok{false};
     std::string path;  // the delivered folder, ending with "/", when ok
     std::string error; // why not, otherwise
 };

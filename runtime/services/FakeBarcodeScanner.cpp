@@ -6,7 +6,7 @@
 namespace rt {
 
 void FakeBarcodeScanner::setTargetArea(int size, const std::string& color, const std::string& successColor) {
-    m_target = TargetArea { size, color, successColor };
+    m_target = TargetArea{size, color, successColor};
 }
 
 void FakeBarcodeScanner::reset() {

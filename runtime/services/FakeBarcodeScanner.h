@@ -11,7 +11,8 @@ namespace rt {
 
 class FakeBarcodeScanner : public BarcodeScanner {
 public:
-    explicit FakeBarcodeScanner(std::set<std::string> cameras = { "rear", "front" }) : m_cameras(std::move(cameras)) {}
+    explicit FakeBarcodeScanner(std::set<std::string> cameras = {"rear", "front"})
+        : m_cameras(std::move(cameras)) {}
 
     void setTargetArea(int size, const std::string& color, const std::string& successColor) override;
     void reset() override;
@@ -25,7 +26,7 @@ public:
     void abandon() { m_launched = false; }
 
     struct TargetArea {
-        int size { 0 };
+        int size{0};
         std::string color;
         std::string successColor;
     };
@@ -38,8 +39,8 @@ private:
     std::set<std::string> m_cameras;
     std::optional<TargetArea> m_target;
     std::vector<std::pair<std::string, bool>> m_launches;
-    int m_resets { 0 };
-    bool m_launched { false };
+    int m_resets{0};
+    bool m_launched{false};
 };
 
 class FakeBarcodeScannerFactory : public BarcodeScannerFactory {
@@ -51,10 +52,12 @@ public:
     }
     void setCameras(std::set<std::string> cameras) { m_cameras = std::move(cameras); }
     const std::vector<std::shared_ptr<FakeBarcodeScanner>>& created() const { return m_created; }
-    std::shared_ptr<FakeBarcodeScanner> last() const { return m_created.empty() ? nullptr : m_created.back(); }
+    std::shared_ptr<FakeBarcodeScanner> last() const {
+        return m_created.empty() ? nullptr : m_created.back();
+    }
 
 private:
-    std::set<std::string> m_cameras { "rear", "front" };
+    std::set<std::string> m_cameras{"rear", "front"};
     std::vector<std::shared_ptr<FakeBarcodeScanner>> m_created;
 };
 

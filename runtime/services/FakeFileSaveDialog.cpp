@@ -7,20 +7,22 @@
 namespace rt {
 
 void FakeFileSaveDialog::save(std::vector<std::uint8_t> bytes, std::string defaultName, Completion done) {
-    m_pending.push_back({ std::move(bytes), std::move(defaultName), std::move(done) });
+    m_pending.push_back({std::move(bytes), std::move(defaultName), std::move(done)});
 }
 
 bool FakeFileSaveDialog::saveTo(const std::filesystem::path& path) {
     if (m_pending.empty()) return false;
     const auto& bytes = m_pending.front().bytes;
     std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!AtomicFile::write(path, data)) return finish({ SaveResult::Outcome::Failed, path, "cannot write" });
-    return finish({ SaveResult::Outcome::Saved, path, {} });
+    if (!AtomicFile::write(path, data)) return finish({SaveResult::Outcome::Failed, path, "cannot write"});
+    return finish({SaveResult::Outcome::Saved, path, {}});
 }
 
-bool FakeFileSaveDialog::cancel() { return finish({ SaveResult::Outcome::Cancelled, {}, {} }); }
+bool FakeFileSaveDialog::cancel() { return finish({SaveResult::Outcome::Cancelled, {}, {}}); }
 
-bool FakeFileSaveDialog::fail(const std::string& error) { return finish({ SaveResult::Outcome::Failed, {}, error }); }
+bool FakeFileSaveDialog::fail(const std::string& error) {
+    return finish({SaveResult::Outcome::Failed, {}, error});
+}
 
 bool FakeFileSaveDialog::finish(SaveResult result) {
     if (m_pending.empty()) return false;

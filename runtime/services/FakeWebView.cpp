@@ -27,7 +27,9 @@ void FakeWebView::historyBack() {
     postLocationChange();
 }
 
-std::string FakeWebView::location() const { return m_history.empty() ? std::string() : m_history[m_historyIndex]; }
+std::string FakeWebView::location() const {
+    return m_history.empty() ? std::string() : m_history[m_historyIndex];
+}
 
 void FakeWebView::dispose() {
     m_disposed = true;

@@ -38,9 +38,9 @@ private:
     std::optional<Rectangle> m_viewport;
     std::vector<std::string> m_loads;
     std::vector<std::string> m_history;
-    std::size_t m_historyIndex { 0 };
-    int m_historyBackCount { 0 };
-    bool m_disposed { false };
+    std::size_t m_historyIndex{0};
+    int m_historyBackCount{0};
+    bool m_disposed{false};
 };
 
 } // namespace rt

@@ -17,11 +17,20 @@ constexpr std::string_view TRAILER = "end ";
 void escapeInto(std::string& out, const std::string& text) {
     for (char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
         }
     }
 }
@@ -38,11 +47,20 @@ std::optional<std::string> unescape(std::string_view text) {
         }
         if (++i == text.size()) return std::nullopt;
         switch (text[i]) {
-        case '\\': out += '\\'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        default: return std::nullopt;
+        case '\\':
+            out += '\\';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return out;
@@ -80,7 +98,8 @@ std::optional<FileKeyValueStore::Map> FileKeyValueStore::parse(const std::string
             std::string_view digits = line.substr(TRAILER.size());
             std::size_t count = 0;
             auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-            if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
+            if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty())
+                return std::nullopt;
             if (count != values.size()) return std::nullopt;
             return values;
         }
@@ -101,7 +120,8 @@ void FileKeyValueStore::refresh() {
     if (exists) {
         auto bytes = AtomicFile::read(m_file);
         if (!bytes) {
-            if (!m_loaded || m_loadedText) debug("store " + m_file.string() + ": cannot be read, reading as empty");
+            if (!m_loaded || m_loadedText)
+                debug("store " + m_file.string() + ": cannot be read, reading as empty");
             m_values.clear();
             m_loaded = true;
             m_loadedText.reset();
@@ -157,7 +177,8 @@ std::filesystem::path FileKeyValueStoreProvider::fileFor(const std::string& name
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string safe;
     for (unsigned char c : name) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                     c == '-';
         if (plain) {
             safe += static_cast<char>(c);
         } else {

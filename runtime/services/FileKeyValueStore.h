@@ -36,7 +36,7 @@ private:
     // The file's bytes when last read (none: absent); equal bytes are not parsed again, so a corrupt
     // file gives its debug line once. Reading is cheap: a store holds a handful of short keys.
     std::optional<std::string> m_loadedText;
-    bool m_loaded { false };
+    bool m_loaded{false};
 };
 
 class FileKeyValueStoreProvider : public KeyValueStoreProvider {

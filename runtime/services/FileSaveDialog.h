@@ -12,7 +12,7 @@ namespace rt {
 
 struct SaveResult {
     enum class Outcome { Saved, Cancelled, Failed };
-    Outcome outcome { Outcome::Failed };
+    Outcome outcome{Outcome::Failed};
     std::filesystem::path path; // where the bytes went, when saved
     std::string error;          // why, when failed
 };

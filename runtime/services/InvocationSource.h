@@ -30,13 +30,13 @@ public:
     // The text is passed on as given: the host alone interprets it (and must bear hostile text).
     // An invocation that arrives while nobody listens is dropped, as the host listens only once
     // the shelf is ready.
-    void invoke(const std::string& url) { invoke(std::vector<std::string> { url }); }
+    void invoke(const std::string& url) { invoke(std::vector<std::string>{url}); }
     void invoke(std::vector<std::string> arguments);
 
 private:
     // Invocations still waiting for their turn are dropped with the source: their tasks hold only
     // a weak reference to this token (and never touch the clock from the destructor).
-    std::shared_ptr<int> m_alive { std::make_shared<int>(0) };
+    std::shared_ptr<int> m_alive{std::make_shared<int>(0)};
 };
 
 } // namespace rt

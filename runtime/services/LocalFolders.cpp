@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 namespace rt {
 
 LocalFolders::LocalFolders(fs::path application, fs::path storage, fs::path documents)
-    : m_application(std::move(application)), m_storage(std::move(storage)), m_documents(std::move(documents)) {}
+    : m_application(std::move(application)), m_storage(std::move(storage)),
+      m_documents(std::move(documents)) {}
 
 LocalFolders LocalFolders::underRoot(const fs::path& root) {
     return LocalFolders(root / "application", root / "storage", root / "documents");
@@ -31,10 +32,12 @@ std::optional<fs::path> LocalFolders::documentsFromUserDirs(const std::string& t
         rest.remove_prefix(start);
         if (!rest.starts_with("XDG_DOCUMENTS_DIR")) continue;
         rest.remove_prefix(17);
-        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
         if (!rest.starts_with("=")) continue;
         rest.remove_prefix(1);
-        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
         // The file's own form is a double-quoted "$HOME/relative" or "/absolute" value.
         if (rest.size() < 2 || rest.front() != '"') continue;
         auto close = rest.find('"', 1);
@@ -42,7 +45,8 @@ std::optional<fs::path> LocalFolders::documentsFromUserDirs(const std::string& t
         std::string value(rest.substr(1, close - 1));
         if (value.starts_with("$HOME")) {
             std::string tail = value.substr(5);
-            while (!tail.empty() && tail.front() == '/') tail.erase(0, 1);
+            while (!tail.empty() && tail.front() == '/')
+                tail.erase(0, 1);
             // "$HOME/" alone means "no documents folder" to xdg-user-dirs; treat as the home folder.
             return tail.empty() ? home : home / tail;
         }
@@ -72,13 +76,14 @@ LocalFolders LocalFolders::fromEnvironment(const fs::path& application, EnvLooku
 
     fs::path documents = home / "Documents";
     if (auto bytes = AtomicFile::read(configHome / "user-dirs.dirs")) {
-        if (auto found = documentsFromUserDirs(std::string(bytes->begin(), bytes->end()), home)) documents = *found;
+        if (auto found = documentsFromUserDirs(std::string(bytes->begin(), bytes->end()), home))
+            documents = *found;
     }
     return LocalFolders(application, dataHome / "kestrova", documents);
 }
 
 bool LocalFolders::copy(const fs::path& from, const fs::path& to) {
-    static std::atomic<unsigned> counter { 0 };
+    static std::atomic<unsigned> counter{0};
     std::error_code ec;
     auto status = fs::symlink_status(from, ec);
     if (ec || !(fs::is_regular_file(status) || fs::is_directory(status))) {

@@ -11,7 +11,8 @@ namespace rt {
 
 class LocalFolders : public Folders {
 public:
-    LocalFolders(std::filesystem::path application, std::filesystem::path storage, std::filesystem::path documents);
+    LocalFolders(std::filesystem::path application, std::filesystem::path storage,
+                 std::filesystem::path documents);
 
     // storage: $XDG_DATA_HOME/kestrova, else ~/.local/share/kestrova; documents: XDG_DOCUMENTS_DIR
     // from $XDG_CONFIG_HOME/user-dirs.dirs (or ~/.config/user-dirs.dirs), else ~/Documents.

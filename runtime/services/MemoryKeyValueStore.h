@@ -32,7 +32,7 @@ public:
 
 private:
     std::map<std::string, std::string> m_values;
-    int m_writes { 0 };
+    int m_writes{0};
 };
 
 class MemoryKeyValueStoreProvider : public KeyValueStoreProvider {

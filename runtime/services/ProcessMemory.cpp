@@ -11,9 +11,10 @@ namespace rt {
 std::optional<std::uint64_t> ProcStatmMemory::parseStatm(const std::string& text, std::uint64_t pageSize) {
     const char* p = text.data();
     const char* end = p + text.size();
-    std::uint64_t fields[2] = { 0, 0 };
+    std::uint64_t fields[2] = {0, 0};
     for (auto& field : fields) {
-        while (p < end && *p == ' ') ++p;
+        while (p < end && *p == ' ')
+            ++p;
         auto [next, ec] = std::from_chars(p, end, field);
         if (ec != std::errc()) return std::nullopt;
         p = next;
@@ -26,7 +27,8 @@ std::optional<std::uint64_t> ProcStatmMemory::bytesInUse() const {
     auto bytes = AtomicFile::read(m_path);
     if (!bytes) return std::nullopt;
     long page = ::sysconf(_SC_PAGESIZE);
-    return parseStatm(std::string(bytes->begin(), bytes->end()), page > 0 ? static_cast<std::uint64_t>(page) : 4096);
+    return parseStatm(std::string(bytes->begin(), bytes->end()),
+                      page > 0 ? static_cast<std::uint64_t>(page) : 4096);
 }
 
 } // namespace rt

@@ -65,10 +65,10 @@ public:
 
 private:
     std::string m_result;
-    bool m_capturing { false };
-    int m_starts { 0 };
-    int m_polls { 0 };
-    int m_stops { 0 };
+    bool m_capturing{false};
+    int m_starts{0};
+    int m_polls{0};
+    int m_stops{0};
 };
 
 } // namespace rt

@@ -27,7 +27,8 @@ Services makeDesktopServices(const std::filesystem::path& applicationFolder) {
     s.qrCapture = std::make_shared<UnsupportedQrCapture>();
     s.barcodeScanners = std::make_shared<UnsupportedBarcodeScannerFactory>();
     s.pdfViewer = std::make_shared<UnsupportedPdfViewer>();
-    s.expansion = std::make_shared<ZipExpansionDelivery>(s.settings.expansionArchive, folders->storageFolder());
+    s.expansion =
+        std::make_shared<ZipExpansionDelivery>(s.settings.expansionArchive, folders->storageFolder());
     return s;
 }
 

@@ -47,8 +47,8 @@ struct Services {
 
     // True when every service is present (a backend that forgot one fails early, not mid-run).
     bool complete() const {
-        return webViews && stores && folders && systemInfo && urlOpener && invocations && clipboard && saveDialog &&
-               memory && qrCapture && barcodeScanners && pdfViewer && expansion;
+        return webViews && stores && folders && systemInfo && urlOpener && invocations && clipboard &&
+               saveDialog && memory && qrCapture && barcodeScanners && pdfViewer && expansion;
     }
 };
 

@@ -63,9 +63,10 @@ Settings Settings::defaults(const fs::path& applicationFolder) {
 
 std::optional<std::array<std::uint8_t, 32>> Settings::publisherKeyBytes() const {
     if (!isPublisherKey(publisherKey)) return std::nullopt;
-    std::array<std::uint8_t, 32> bytes {};
+    std::array<std::uint8_t, 32> bytes{};
     for (std::size_t i = 0; i < 32; ++i)
-        bytes[i] = static_cast<std::uint8_t>(hexValue(publisherKey[2 * i]) * 16 + hexValue(publisherKey[2 * i + 1]));
+        bytes[i] =
+            static_cast<std::uint8_t>(hexValue(publisherKey[2 * i]) * 16 + hexValue(publisherKey[2 * i + 1]));
     return bytes;
 }
 
@@ -79,15 +80,18 @@ Settings Settings::load(const fs::path& applicationFolder) {
     return parse(std::string(bytes->begin(), bytes->end()), applicationFolder, file.string());
 }
 
-Settings Settings::parse(const std::string& text, const fs::path& applicationFolder, const std::string& where) {
+Settings Settings::parse(const std::string& text, const fs::path& applicationFolder,
+                         const std::string& where) {
     Settings settings = defaults(applicationFolder);
     std::string_view body(text);
     if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3); // a byte-order mark from some editors
-    std::istringstream in { std::string(body) };
+    std::istringstream in{std::string(body)};
     std::string line;
     int number = 0;
     std::set<std::string> seen;
-    auto bad = [&](const std::string& what) { debug("settings: " + where + ":" + std::to_string(number) + ": " + what); };
+    auto bad = [&](const std::string& what) {
+        debug("settings: " + where + ":" + std::to_string(number) + ": " + what);
+    };
 
     while (std::getline(in, line)) {
         ++number;
@@ -101,7 +105,8 @@ Settings Settings::parse(const std::string& text, const fs::path& applicationFol
         }
         std::string key = trim(std::string_view(content).substr(0, equals));
         std::string value = trim(std::string_view(content).substr(equals + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         if (!seen.insert(key).second) bad("key " + key + " given again; the later value wins");
 
         if (key == "accept_sentinel" || key == "back_sentinel") {
@@ -121,7 +126,8 @@ Settings Settings::parse(const std::string& text, const fs::path& applicationFol
                 settings.agreementBase = fromApplication(applicationFolder, value);
             }
         } else if (key == "expansion_archive") {
-            settings.expansionArchive = value.empty() ? fs::path() : fromApplication(applicationFolder, value);
+            settings.expansionArchive =
+                value.empty() ? fs::path() : fromApplication(applicationFolder, value);
         } else if (key == "publisher_key") {
             if (value.empty() || isPublisherKey(value)) {
                 settings.publisherKey = value;
@@ -132,8 +138,8 @@ Settings Settings::parse(const std::string& text, const fs::path& applicationFol
         } else if (key == "frame_rate") {
             double rate = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), rate);
-            bool ok = ec == std::errc() && end == value.data() + value.size() && std::isfinite(rate) && rate > 0 &&
-                      rate <= MAX_FRAME_RATE;
+            bool ok = ec == std::errc() && end == value.data() + value.size() && std::isfinite(rate) &&
+                      rate > 0 && rate <= MAX_FRAME_RATE;
             if (ok) {
                 settings.frameRate = rate;
             } else {

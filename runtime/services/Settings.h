@@ -18,9 +18,9 @@ struct Settings {
     static constexpr double MAX_FRAME_RATE = 240;
 
     // The address the agreement page opens when the user accepts (compared as exact text).
-    std::string acceptSentinel { DEFAULT_ACCEPT_SENTINEL };
+    std::string acceptSentinel{DEFAULT_ACCEPT_SENTINEL};
     // The address an HTML5 game opens to ask to be closed (compared as exact text).
-    std::string backSentinel { DEFAULT_BACK_SENTINEL };
+    std::string backSentinel{DEFAULT_BACK_SENTINEL};
     // The folder holding "agreement/agreement.html" on a desktop; default <application>/html5games.
     std::filesystem::path agreementBase;
     // The zip archive the desktop's expansion delivery unpacks; empty: none configured.
@@ -28,7 +28,7 @@ struct Settings {
     // Hex text of the Ed25519 public key that outside module bundles must be signed with; empty:
     // no outside bundle verifies.
     std::string publisherKey;
-    double frameRate { DEFAULT_FRAME_RATE };
+    double frameRate{DEFAULT_FRAME_RATE};
 
     // The publisher key as 32 bytes, or none when it is empty.
     std::optional<std::array<std::uint8_t, 32>> publisherKeyBytes() const;

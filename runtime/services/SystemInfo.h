@@ -9,14 +9,14 @@ namespace rt {
 struct SystemInfo {
     // The well-known vocabulary: "x86", "x64", "ARM", "ARM64", ... The platform class treats exactly
     // "ARM" as a tablet, so a desktop never reports it.
-    std::string cpuArchitecture { "x64" };
+    std::string cpuArchitecture{"x64"};
     // For example "Linux 6.1.0-13-amd64", "iPhone OS 17.1".
-    std::string os { "Linux" };
-    int screenResolutionX { 1920 };
-    int screenResolutionY { 1080 };
-    double screenDpi { 96 };
-    int fullScreenWidth { 1920 };
-    int fullScreenHeight { 1080 };
+    std::string os{"Linux"};
+    int screenResolutionX{1920};
+    int screenResolutionY{1080};
+    double screenDpi{96};
+    int fullScreenWidth{1920};
+    int fullScreenHeight{1080};
 };
 
 class SystemInfoProvider {

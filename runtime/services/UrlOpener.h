@@ -24,7 +24,7 @@ public:
 
 private:
     std::vector<std::string> m_opened;
-    bool m_result { true };
+    bool m_result{true};
 };
 
 } // namespace rt

@@ -17,7 +17,8 @@ bool XdgUrlOpener::isAllowed(const std::string& url) {
     auto colon = url.find(':');
     if (colon == std::string::npos || colon + 1 >= url.size()) return false;
     std::string scheme;
-    for (char c : url.substr(0, colon)) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : url.substr(0, colon))
+        scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (scheme != "http" && scheme != "https" && scheme != "file" && scheme != "mailto") return false;
     for (unsigned char c : url) {
         if (c <= 0x20 || c == 0x7f) return false;
@@ -37,7 +38,7 @@ bool XdgUrlOpener::open(const std::string& url) {
     // The URL is one argument of its own; it starts with a scheme, so never looks like an option.
     std::string program = m_program;
     std::string argument = url;
-    char* argv[] = { program.data(), argument.data(), nullptr };
+    char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -48,7 +49,8 @@ bool XdgUrlOpener::open(const std::string& url) {
     // Reap the child off the main thread so that no zombie stays; it touches nothing else.
     std::thread([pid] {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
     }).detach();
     return true;
 }

@@ -19,10 +19,10 @@ namespace rt {
 
 struct ZipExpansionDelivery::Job {
     struct Entry {
-        zip_uint64_t index { 0 };
+        zip_uint64_t index{0};
         std::string name; // checked, without a trailing "/"
-        bool folder { false };
-        zip_uint64_t size { 0 };
+        bool folder{false};
+        zip_uint64_t size{0};
     };
 
     ~Job() {
@@ -44,20 +44,20 @@ struct ZipExpansionDelivery::Job {
     fs::path storage;
     fs::path target;
     fs::path staging;
-    std::size_t chunkBytes { 0 };
-    std::uint64_t maxTotalBytes { 0 };
+    std::size_t chunkBytes{0};
+    std::uint64_t maxTotalBytes{0};
     ExpansionRequest request;
     Completion done;
 
-    zip_t* archive { nullptr };
+    zip_t* archive{nullptr};
     std::vector<Entry> entries;
-    std::size_t next { 0 };     // the entry to open next
-    zip_file_t* file { nullptr }; // the entry being unpacked
-    int out { -1 };
-    zip_uint64_t written { 0 };
-    bool checked { false };
-    bool delivered { false };
-    bool finished { false };
+    std::size_t next{0};       // the entry to open next
+    zip_file_t* file{nullptr}; // the entry being unpacked
+    int out{-1};
+    zip_uint64_t written{0};
+    bool checked{false};
+    bool delivered{false};
+    bool finished{false};
 };
 
 std::optional<std::string> ZipExpansionDelivery::checkEntryName(const std::string& name) {
@@ -73,7 +73,8 @@ std::optional<std::string> ZipExpansionDelivery::checkEntryName(const std::strin
     std::size_t start = 0;
     while (start <= rest.size()) {
         auto slash = rest.find('/', start);
-        std::string_view part = rest.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part =
+            rest.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part.empty()) return "has an empty path component";
         if (part == "." || part == "..") return "climbs with \".\" or \"..\"";
         if (part.size() > 255) return "has a component longer than 255 bytes";
@@ -140,13 +141,14 @@ Kind entryKind(zip_t* archive, zip_uint64_t index) {
 
 void ZipExpansionDelivery::step(std::shared_ptr<Job> job) {
     if (job->finished) return;
-    auto fail = [&](const std::string& error) { finish(job, { false, {}, error }); };
+    auto fail = [&](const std::string& error) { finish(job, {false, {}, error}); };
 
     if (!job->checked) {
         job->checked = true;
         if (job->archivePath.empty()) return fail("no expansion archive configured");
         auto name = targetName(job->request.outputFolder);
-        if (!name) return fail("output folder \"" + job->request.outputFolder + "\" is not \"/.\" and a name");
+        if (!name)
+            return fail("output folder \"" + job->request.outputFolder + "\" is not \"/.\" and a name");
         job->target = job->storage / *name;
 
         int error = 0;
@@ -170,12 +172,14 @@ void ZipExpansionDelivery::step(std::shared_ptr<Job> job) {
             if (zip_stat_index(job->archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
                 return fail("entry " + std::to_string(i) + " cannot be read: " + zipError(job->archive));
             std::string entryName = stat.name;
-            if (auto why = checkEntryName(entryName)) return fail("archive refused: entry \"" + entryName + "\" " + *why);
+            if (auto why = checkEntryName(entryName))
+                return fail("archive refused: entry \"" + entryName + "\" " + *why);
             // libzip turns legacy (CP437) names into UTF-8, where control bytes become printable
             // symbols; the bytes as stored in the archive must pass the same check.
             const char* raw = zip_get_name(job->archive, index, ZIP_FL_ENC_RAW);
             if (!raw) return fail("entry " + std::to_string(i) + " has no name");
-            if (auto why = checkEntryName(raw)) return fail("archive refused: entry \"" + entryName + "\" " + *why);
+            if (auto why = checkEntryName(raw))
+                return fail("archive refused: entry \"" + entryName + "\" " + *why);
             Kind kind = entryKind(job->archive, index);
             if (kind == Kind::Refused)
                 return fail("archive refused: entry \"" + entryName + "\" is a link or a special file");
@@ -194,7 +198,8 @@ void ZipExpansionDelivery::step(std::shared_ptr<Job> job) {
             if (total > job->maxTotalBytes) return fail("archive refused: it unpacks to more than the limit");
 
             // Parent folders are implied; a name may not be both a file and a folder, nor twice a file.
-            for (auto slash = entryName.find('/'); slash != std::string::npos; slash = entryName.find('/', slash + 1))
+            for (auto slash = entryName.find('/'); slash != std::string::npos;
+                 slash = entryName.find('/', slash + 1))
                 folders.insert(entryName.substr(0, slash));
             if (entry.folder) {
                 folders.insert(entryName);
@@ -204,12 +209,14 @@ void ZipExpansionDelivery::step(std::shared_ptr<Job> job) {
             job->entries.push_back(std::move(entry));
         }
         for (const auto& file : files)
-            if (folders.count(file)) return fail("archive refused: \"" + file + "\" is both a file and a folder");
+            if (folders.count(file))
+                return fail("archive refused: \"" + file + "\" is both a file and a folder");
 
-        static std::atomic<unsigned> counter { 0 };
+        static std::atomic<unsigned> counter{0};
         std::error_code ec;
         fs::create_directories(job->storage, ec);
-        job->staging = job->storage / (*name + ".partial-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        job->staging = job->storage /
+                       (*name + ".partial-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(job->staging, ec);
         if (!fs::create_directory(job->staging, ec) || ec)
             return fail("cannot create " + job->staging.string() + ": " + ec.message());
@@ -233,7 +240,8 @@ void ZipExpansionDelivery::step(std::shared_ptr<Job> job) {
             fs::create_directories(path.parent_path(), ec);
             if (ec) return fail("cannot create " + path.parent_path().string() + ": " + ec.message());
             job->file = zip_fopen_index(job->archive, entry.index, 0);
-            if (!job->file) return fail("cannot open entry \"" + entry.name + "\": " + zipError(job->archive));
+            if (!job->file)
+                return fail("cannot open entry \"" + entry.name + "\": " + zipError(job->archive));
             // The staging folder is new and only this code writes into it, so nothing there is a
             // link; O_NOFOLLOW and O_EXCL keep it that way even if something else raced us.
             job->out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -244,7 +252,8 @@ void ZipExpansionDelivery::step(std::shared_ptr<Job> job) {
         zip_int64_t n = zip_fread(job->file, buffer.data(), std::min(buffer.size(), budget));
         if (n < 0) return fail("cannot read entry \"" + entry.name + "\": " + zip_file_strerror(job->file));
         if (n == 0) {
-            if (job->written != entry.size) return fail("entry \"" + entry.name + "\" is shorter than it says");
+            if (job->written != entry.size)
+                return fail("entry \"" + entry.name + "\" is shorter than it says");
             job->closeEntry();
             continue;
         }
@@ -276,7 +285,7 @@ void ZipExpansionDelivery::step(std::shared_ptr<Job> job) {
     job->delivered = true;
     std::string path = job->target.string();
     if (path.empty() || path.back() != '/') path += '/';
-    finish(job, { true, path, {} });
+    finish(job, {true, path, {}});
 }
 
 } // namespace rt

@@ -37,8 +37,8 @@ private:
 
     std::filesystem::path m_archive;
     std::filesystem::path m_storage;
-    std::size_t m_chunkBytes { 4u << 20 };
-    std::uint64_t m_maxTotalBytes { 16ull << 30 };
+    std::size_t m_chunkBytes{4u << 20};
+    std::uint64_t m_maxTotalBytes{16ull << 30};
 };
 
 } // namespace rt

@@ -127,7 +127,9 @@ public:
     Rectangle localBounds(bool withStrokes) const override;
     bool hitContent(Point local) const override;
     // Input fields take the keyboard focus when pressed.
-    bool focusable() const override { return m_type == TextFieldType::Input || InteractiveObject::focusable(); }
+    bool focusable() const override {
+        return m_type == TextFieldType::Input || InteractiveObject::focusable();
+    }
     std::string className() const override { return "TextField"; }
 
 private:

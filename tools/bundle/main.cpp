@@ -62,7 +62,8 @@ int pack(char** a, int n) {
         auto sec = readFile(a[8]);
         if (!sec) return 1;
         std::string hex(sec->begin(), sec->end());
-        while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r')) hex.pop_back();
+        while (!hex.empty() && (hex.back() == '\n' || hex.back() == '\r'))
+            hex.pop_back();
         b.sign(rt::keyFromHex(hex));
         if (b.signature.empty()) {
             std::cerr << "kestrova-bundle: bad secret key\n";
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
     std::string cmd = argc > 1 ? argv[1] : "";
     if (cmd == "keygen" && argc == 4) return keygen(argv[2], argv[3]);
     if (cmd == "pack" && (argc == 10 || argc == 11)) return pack(argv + 2, argc - 2);
-    std::cerr << "usage: kestrova-bundle keygen PUBLIC SECRET\n"
-                 "       kestrova-bundle pack OUT CODE ASSET_DIR DOCUMENT PACKAGE EDITION WIDTH HEIGHT [SECRET]\n";
+    std::cerr
+        << "usage: kestrova-bundle keygen PUBLIC SECRET\n"
+           "       kestrova-bundle pack OUT CODE ASSET_DIR DOCUMENT PACKAGE EDITION WIDTH HEIGHT [SECRET]\n";
     return 2;
 }

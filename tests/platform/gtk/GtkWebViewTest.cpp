@@ -16,7 +16,8 @@ constexpr const char* kSentinel = "http://kestrova.local/agreed";
 // Runs the GTK loop until the condition holds or the time is up.
 template <class F> bool runUntil(F done, int seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done() && std::chrono::steady_clock::now() < end) g_main_context_iteration(nullptr, FALSE);
+    while (!done() && std::chrono::steady_clock::now() < end)
+        g_main_context_iteration(nullptr, FALSE);
     return done();
 }
 
@@ -44,10 +45,9 @@ TEST(GtkWebView, CancelledNavigationStaysOnThePage) {
         seen.push_back(change.url());
         if (change.url() == kSentinel) e.preventDefault();
     });
-    view->addEventListener(rt::LocationChangeEvent::LOCATION_CHANGE, [&](rt::Event& e) {
-        committed = static_cast<rt::LocationChangeEvent&>(e).url();
-    });
-    view->setViewport(rt::Rectangle { 0, 0, 400, 300 });
+    view->addEventListener(rt::LocationChangeEvent::LOCATION_CHANGE,
+                           [&](rt::Event& e) { committed = static_cast<rt::LocationChangeEvent&>(e).url(); });
+    view->setViewport(rt::Rectangle{0, 0, 400, 300});
     std::string pageUrl = "file://" + page.string();
     view->loadURL(pageUrl);
 

@@ -28,14 +28,14 @@ struct Scene {
         button->setY(100);
         auto label = std::make_shared<rt::TextField>();
         label->setName("label");
-        label->setBox({ 0, 0, 300, 30 });
+        label->setBox({0, 0, 300, 30});
         label->setText("waiting");
         label->setY(300);
         rt::Services* services = &c.services;
         button->addEventListener("click", [label, services](rt::Event&) {
             label->setText("clicked");
             auto view = services->webViews->createWebView();
-            view->setViewport(rt::Rectangle { 0, 0, 1024, 700 });
+            view->setViewport(rt::Rectangle{0, 0, 1024, 700});
             view->loadURL("http://page.test/");
             services->urlOpener->open("https://example.test/link");
         });
@@ -55,10 +55,10 @@ protected:
         auto script = headless::parseScript(text, error);
         EXPECT_TRUE(script) << error.message;
         std::ostringstream out;
-        headless::HeadlessOptions o { dir / "app", dir / "storage", "desktop", 1920, 1080 };
+        headless::HeadlessOptions o{dir / "app", dir / "storage", "desktop", 1920, 1080};
         fs::create_directories(o.storageFolder);
         headless::HeadlessShell shell(o, out);
-        status = shell.run(Scene::build, script ? *script : std::vector<headless::ScriptCommand> {});
+        status = shell.run(Scene::build, script ? *script : std::vector<headless::ScriptCommand>{});
         return out.str();
     }
 };
@@ -68,8 +68,9 @@ TEST_F(HeadlessShellTest, ShowsClicksDumpsAndPhotographsTheScene) {
     int status = -1;
     std::string out = run("tree\nclick 150 150\nwait 100\ntree\nscreenshot " + shot + "\n", status);
     EXPECT_EQ(status, 0);
-    EXPECT_NE(out.find("button class=Sprite visible=1 x=100 y=100 width=200 height=100 stage=100,100,300,200\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find("button class=Sprite visible=1 x=100 y=100 width=200 height=100 stage=100,100,300,200\n"),
+        std::string::npos)
         << out;
     EXPECT_NE(out.find("label class=TextField visible=1 x=0 y=300"), std::string::npos) << out;
     EXPECT_NE(out.find("text=\"waiting\""), std::string::npos);
@@ -103,14 +104,14 @@ TEST_F(HeadlessShellTest, TypedTextReachesTheFocusedFieldCharacterByCharacter) {
     auto script = headless::parseScript("type h\xC3\xA9 \xE4\xBD\xA0\xE5\xA5\xBD\n", error);
     ASSERT_TRUE(script) << error.message;
     std::ostringstream out;
-    headless::HeadlessOptions o { dir / "app", dir / "storage", "desktop", 1920, 1080 };
+    headless::HeadlessOptions o{dir / "app", dir / "storage", "desktop", 1920, 1080};
     fs::create_directories(o.storageFolder);
     headless::HeadlessShell shell(o, out);
     auto field = std::make_shared<rt::TextField>();
     int status = shell.run(
         [field](shell::ShellContext& c) {
             field->setType(rt::TextFieldType::Input);
-            field->setBox({ 0, 0, 300, 30 });
+            field->setBox({0, 0, 300, 30});
             c.stage->addChild(field);
             c.stage->setFocus(field);
         },

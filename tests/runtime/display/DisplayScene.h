@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-inline std::shared_ptr<rt::Sprite> filledSprite(const std::string& name, double x, double y, double w, double h,
-                                                double alpha = 1) {
+inline std::shared_ptr<rt::Sprite> filledSprite(const std::string& name, double x, double y, double w,
+                                                double h, double alpha = 1) {
     auto s = std::make_shared<rt::Sprite>();
     s->setName(name);
     s->graphics().beginFill(0x336699, alpha);
@@ -31,7 +31,7 @@ struct DisplayScene {
     std::shared_ptr<rt::Sprite> box = std::make_shared<rt::Sprite>();
     std::shared_ptr<rt::Sprite> inner = filledSprite("inner", 0, 0, 50, 50);
     std::shared_ptr<rt::Shape> deco = std::make_shared<rt::Shape>();
-    rt::StageInput input { stage };
+    rt::StageInput input{stage};
 
     DisplayScene() {
         stage->setName("stage");

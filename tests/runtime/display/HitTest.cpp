@@ -1,8 +1,8 @@
 // Which object a pointer at a stage point goes to, for the input flags, visibility and masks.
 #include "DisplayScene.h"
 #include "runtime/core/Clock.h"
-#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/StageInput.h"
@@ -116,7 +116,7 @@ TEST(DisplayHit, AButtonAnswersWithItsHitState) {
     auto button = rt::SimpleButton::make(square(20), nullptr, nullptr, square(60));
     button->setName("button");
     stage->addChild(button);
-    rt::StageInput input { stage };
+    rt::StageInput input{stage};
     EXPECT_EQ(input.hitTarget(10, 10)->name(), "button");
     EXPECT_EQ(input.hitTarget(50, 50)->name(), "button") << "inside the hit state only";
     EXPECT_NE(input.hitTarget(70, 70)->name(), "button");

@@ -22,9 +22,9 @@ rt::Bundle sample() {
     b.manifest.width = 800;
     b.manifest.height = 600;
     b.manifest.abi = rt::kModuleAbiVersion;
-    b.code = { 1, 2, 3 };
-    b.assets["library.xml"] = { '<', 'l', '/', '>' };
-    b.assets["media/a.png"] = { 9, 9 };
+    b.code = {1, 2, 3};
+    b.assets["library.xml"] = {'<', 'l', '/', '>'};
+    b.assets["media/a.png"] = {9, 9};
     return b;
 }
 
@@ -70,16 +70,17 @@ TEST(ModuleBundle, RefusesMalformedBytes) {
 TEST(ModuleBundle, ManifestNeedsClassSizeAndAbi) {
     std::string error;
     EXPECT_TRUE(rt::BundleManifest::parse("document = a\nwidth = 1\nheight = 2\nabi = 1\n", error));
-    for (const char* text : { "width = 1\nheight = 2\nabi = 1", "document = a\nwidth = x\nheight = 2\nabi = 1",
-                              "document = a\nwidth = 1\nheight = 2", "document = a\nwidth = -1\nheight = 2\nabi = 1" })
+    for (const char* text :
+         {"width = 1\nheight = 2\nabi = 1", "document = a\nwidth = x\nheight = 2\nabi = 1",
+          "document = a\nwidth = 1\nheight = 2", "document = a\nwidth = -1\nheight = 2\nabi = 1"})
         EXPECT_FALSE(rt::BundleManifest::parse(text, error)) << text;
 }
 
 TEST(ModuleBundle, KeysFromHexRefuseMalformedText) {
-    EXPECT_EQ(rt::keyFromHex("0aFF"), (rt::Bytes { 0x0a, 0xff }));
+    EXPECT_EQ(rt::keyFromHex("0aFF"), (rt::Bytes{0x0a, 0xff}));
     EXPECT_TRUE(rt::keyFromHex("0").empty());
     EXPECT_TRUE(rt::keyFromHex("zz").empty());
-    EXPECT_EQ(rt::keyToHex({ 0x0a, 0xff }), "0aff");
+    EXPECT_EQ(rt::keyToHex({0x0a, 0xff}), "0aff");
 }
 
 } // namespace

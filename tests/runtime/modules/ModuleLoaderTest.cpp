@@ -1,10 +1,10 @@
 // The module loader on real bundles: the test module in two editions, signed with the build's key.
+#include "runtime/modules/ModuleLoader.h"
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Debug.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/modules/ContentContract.h"
-#include "runtime/modules/ModuleLoader.h"
 #include "runtime/modules/NameSpaceModuleTarget.h"
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/text/TextField.h"
@@ -38,7 +38,7 @@ protected:
     // Loads and waits for the outcome: the document, or null when the load failed.
     std::shared_ptr<rt::DisplayObject> load(const std::function<void(rt::ModuleLoader&)>& start,
                                             const fs::path& appFolder = TEST_BUNDLE_DIR) {
-        rt::ModuleLoader loader(target, { appFolder.string(), rt::keyFromHex(publicKey()) });
+        rt::ModuleLoader loader(target, {appFolder.string(), rt::keyFromHex(publicKey())});
         bool completed = false, failed = false;
         loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { completed = true; });
         loader.addEventListener(rt::TextEvent::IO_ERROR, [&](rt::Event&) { failed = true; });
@@ -60,10 +60,10 @@ protected:
     }
 
     rt::VirtualClock clock;
-    rt::ClockScope scope { clock };
+    rt::ClockScope scope{clock};
     rt::NameSpace names;
-    rt::NameSpaceModuleTarget target { names };
-    double width { 0 }, height { 0 };
+    rt::NameSpaceModuleTarget target{names};
+    double width{0}, height{0};
     const fs::path en = fs::path(TEST_BUNDLE_DIR) / "kestrovaTest.kmod";
     const fs::path zh = fs::path(TEST_BUNDLE_DIR) / "kestrovaTest_ce.kmod";
 };
@@ -132,16 +132,16 @@ TEST_F(ModuleLoaderTest, BadBundlesGiveTheErrorEventAndTheProgramGoesOn) {
     fs::path outside = tmp / "unsigned.kmod";
     {
         rt::Bytes bytes = unsignedBundle.write();
-        std::ofstream(outside, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                       static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(outside, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    std::vector<Case> cases {
-        { "truncated", [&](auto& l) { l.loadBytes(rt::Bytes(good.begin(), good.begin() + good.size() / 2)); } },
-        { "wrong ABI", [&](auto& l) { l.loadBytes(wrongAbi.write()); } },
-        { "missing file", [&](auto& l) { l.load((tmp / "absent.kmod").string()); } },
-        { "unsigned bytes", [&](auto& l) { l.loadBytes(unsignedBundle.write()); } },
-        { "tampered bytes", [&](auto& l) { l.loadBytes(tampered.write()); } },
-        { "unsigned, outside the application folder", [&](auto& l) { l.load(outside.string()); } },
+    std::vector<Case> cases{
+        {"truncated", [&](auto& l) { l.loadBytes(rt::Bytes(good.begin(), good.begin() + good.size() / 2)); }},
+        {"wrong ABI", [&](auto& l) { l.loadBytes(wrongAbi.write()); }},
+        {"missing file", [&](auto& l) { l.load((tmp / "absent.kmod").string()); }},
+        {"unsigned bytes", [&](auto& l) { l.loadBytes(unsignedBundle.write()); }},
+        {"tampered bytes", [&](auto& l) { l.loadBytes(tampered.write()); }},
+        {"unsigned, outside the application folder", [&](auto& l) { l.load(outside.string()); }},
     };
     for (auto& c : cases) {
         lines.clear();
@@ -157,7 +157,7 @@ TEST_F(ModuleLoaderTest, BadBundlesGiveTheErrorEventAndTheProgramGoesOn) {
 TEST_F(ModuleLoaderTest, ALoaderDestroyedBeforeItsTurnReportsNothing) {
     bool heard = false;
     {
-        rt::ModuleLoader loader(target, { TEST_BUNDLE_DIR, {} });
+        rt::ModuleLoader loader(target, {TEST_BUNDLE_DIR, {}});
         loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { heard = true; });
         loader.load(en.string());
     }

@@ -22,7 +22,7 @@ LocalFolders::EnvLookup envOf(std::map<std::string, std::string> vars) {
 
 TEST(LocalFolders, XdgDefaultsUnderHome) {
     TempDir dir;
-    auto folders = LocalFolders::fromEnvironment("/opt/kestrova", envOf({ { "HOME", dir.path().string() } }));
+    auto folders = LocalFolders::fromEnvironment("/opt/kestrova", envOf({{"HOME", dir.path().string()}}));
     EXPECT_EQ(folders.applicationFolder(), fs::path("/opt/kestrova"));
     EXPECT_EQ(folders.storageFolder(), dir.path() / ".local" / "share" / "kestrova");
     EXPECT_EQ(folders.documentsFolder(), dir.path() / "Documents");
@@ -33,20 +33,25 @@ TEST(LocalFolders, XdgVariablesAndUserDirs) {
     rt::test::writeText(dir / "config" / "user-dirs.dirs",
                         "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                         "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
-    auto folders = LocalFolders::fromEnvironment(
-        "/app", envOf({ { "HOME", "/home/u" }, { "XDG_DATA_HOME", "/data" }, { "XDG_CONFIG_HOME", (dir / "config").string() } }));
+    auto folders =
+        LocalFolders::fromEnvironment("/app", envOf({{"HOME", "/home/u"},
+                                                     {"XDG_DATA_HOME", "/data"},
+                                                     {"XDG_CONFIG_HOME", (dir / "config").string()}}));
     EXPECT_EQ(folders.storageFolder(), fs::path("/data/kestrova"));
     EXPECT_EQ(folders.documentsFolder(), fs::path("/home/u/Dokumente"));
 }
 
 TEST(LocalFolders, RelativeXdgValuesAreIgnored) {
-    auto folders = LocalFolders::fromEnvironment("/app", envOf({ { "HOME", "/home/u" }, { "XDG_DATA_HOME", "rel/data" } }));
+    auto folders =
+        LocalFolders::fromEnvironment("/app", envOf({{"HOME", "/home/u"}, {"XDG_DATA_HOME", "rel/data"}}));
     EXPECT_EQ(folders.storageFolder(), fs::path("/home/u/.local/share/kestrova"));
 }
 
 TEST(LocalFolders, UserDirsParsing) {
-    EXPECT_EQ(LocalFolders::documentsFromUserDirs("XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", "/h"), fs::path("/srv/docs"));
-    EXPECT_EQ(LocalFolders::documentsFromUserDirs("  XDG_DOCUMENTS_DIR = \"$HOME/D\"", "/h"), fs::path("/h/D"));
+    EXPECT_EQ(LocalFolders::documentsFromUserDirs("XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", "/h"),
+              fs::path("/srv/docs"));
+    EXPECT_EQ(LocalFolders::documentsFromUserDirs("  XDG_DOCUMENTS_DIR = \"$HOME/D\"", "/h"),
+              fs::path("/h/D"));
     EXPECT_EQ(LocalFolders::documentsFromUserDirs("#XDG_DOCUMENTS_DIR=\"/x\"\n", "/h"), std::nullopt);
     EXPECT_EQ(LocalFolders::documentsFromUserDirs("XDG_DOCUMENTS_DIR=relative\n", "/h"), std::nullopt);
 }
@@ -63,7 +68,7 @@ TEST(LocalFolders, CopyFolderReplacesTheDestination) {
 
     ASSERT_TRUE(folders.copy(source, destination));
     EXPECT_EQ(rt::test::listTree(destination),
-              (std::vector<std::string> { "agreement", "agreement/agreement.html", "game", "game/index.html" }));
+              (std::vector<std::string>{"agreement", "agreement/agreement.html", "game", "game/index.html"}));
     EXPECT_EQ(rt::test::readText(destination / "game" / "index.html"), "game");
     // The source is untouched.
     EXPECT_EQ(rt::test::listTree(source).size(), 4u);

@@ -62,30 +62,33 @@ TEST(FileKeyValueStore, ReopenedStoreHasTheValues) {
 TEST(FileKeyValueStore, AnyTextRoundTrips) {
     TempDir dir;
     const std::vector<std::pair<std::string, std::string>> cases = {
-        { "empty", "" },
-        { "newlines", "line one\nline two\r\nthree\n" },
-        { "tabs and slashes", "a\tb\\c\\nd\\\\" },
-        { "utf8 \xe6\xb8\xac\xe8\xa9\xa6", "\xe7\x89\xa9\xe7\x90\x86 \xf0\x9f\x94\xad" },
-        { "key\nwith\tcontrol", "end 3" },
-        { "", "empty key" },
-        { "nul", std::string("a\0b", 3) },
+        {"empty", ""},
+        {"newlines", "line one\nline two\r\nthree\n"},
+        {"tabs and slashes", "a\tb\\c\\nd\\\\"},
+        {"utf8 \xe6\xb8\xac\xe8\xa9\xa6", "\xe7\x89\xa9\xe7\x90\x86 \xf0\x9f\x94\xad"},
+        {"key\nwith\tcontrol", "end 3"},
+        {"", "empty key"},
+        {"nul", std::string("a\0b", 3)},
     };
     {
         FileKeyValueStoreProvider provider(dir.path());
         auto store = provider.open("lumra");
-        for (const auto& [k, v] : cases) ASSERT_TRUE(store->set(k, v));
+        for (const auto& [k, v] : cases)
+            ASSERT_TRUE(store->set(k, v));
     }
     FileKeyValueStoreProvider provider(dir.path());
     auto store = provider.open("lumra");
-    for (const auto& [k, v] : cases) EXPECT_EQ(store->get(k), v) << k;
+    for (const auto& [k, v] : cases)
+        EXPECT_EQ(store->get(k), v) << k;
 }
 
 TEST(FileKeyValueStore, WritesLeaveNoTemporaryFiles) {
     TempDir dir;
     FileKeyValueStoreProvider provider(dir.path());
     auto store = provider.open("lumra");
-    for (int i = 0; i < 20; ++i) store->set("k" + std::to_string(i), "v");
-    EXPECT_EQ(rt::test::listTree(dir.path()), std::vector<std::string> { "lumra.kvs" });
+    for (int i = 0; i < 20; ++i)
+        store->set("k" + std::to_string(i), "v");
+    EXPECT_EQ(rt::test::listTree(dir.path()), std::vector<std::string>{"lumra.kvs"});
 }
 
 TEST(FileKeyValueStore, CorruptFileReadsEmptyWithADebugLineAndTheNextWriteRepairsIt) {
@@ -135,10 +138,10 @@ TEST(FileKeyValueStore, ParseRejectsMalformedTexts) {
     EXPECT_TRUE(FileKeyValueStore::parse("kestrova-store 1\na\tb\nend 1\n").has_value());
     EXPECT_FALSE(FileKeyValueStore::parse("").has_value());
     EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 2\nend 0\n").has_value());
-    EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\na\tb\nend 2\n").has_value());     // count
-    EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\na\tb\n").has_value());            // no trailer
-    EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\nab\nend 1\n").has_value());       // no tab
-    EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\na\tb\\q\nend 1\n").has_value());  // bad escape
+    EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\na\tb\nend 2\n").has_value());       // count
+    EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\na\tb\n").has_value());              // no trailer
+    EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\nab\nend 1\n").has_value());         // no tab
+    EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\na\tb\\q\nend 1\n").has_value());    // bad escape
     EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\na\tb\na\tc\nend 2\n").has_value()); // twice
     EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\nend 0\nextra\n").has_value());
     EXPECT_FALSE(FileKeyValueStore::parse("kestrova-store 1\nend 0").has_value());

@@ -22,7 +22,7 @@ namespace {
 class ServicesFakes : public ::testing::Test {
 protected:
     VirtualClock clock;
-    ClockScope scope { clock };
+    ClockScope scope{clock};
 };
 } // namespace
 
@@ -30,7 +30,7 @@ TEST_F(ServicesFakes, WebViewNavigationCanBeCancelled) {
     FakeWebViewFactory factory;
     auto view = std::static_pointer_cast<FakeWebView>(factory.createWebView());
     EXPECT_EQ(factory.last(), view);
-    view->setViewport(Rectangle { -170, 0, 1365, 768 });
+    view->setViewport(Rectangle{-170, 0, 1365, 768});
     view->loadURL("file:///app/html5games/agreement/agreement.html");
     EXPECT_EQ(view->loads().size(), 1u);
 
@@ -43,7 +43,8 @@ TEST_F(ServicesFakes, WebViewNavigationCanBeCancelled) {
     view->addEventListener(LocationChangeEvent::LOCATION_CHANGE,
                            [&](Event& e) { changed.push_back(static_cast<LocationChangeEvent&>(e).url()); });
     clock.advance(0);
-    EXPECT_EQ(changed, std::vector<std::string> { "file:///app/html5games/agreement/agreement.html" }); // from loadURL, later
+    EXPECT_EQ(changed, std::vector<std::string>{
+                           "file:///app/html5games/agreement/agreement.html"}); // from loadURL, later
 
     EXPECT_TRUE(view->navigate("http://example.org/terms"));
     EXPECT_EQ(view->location(), "http://example.org/terms");
@@ -77,12 +78,13 @@ TEST_F(ServicesFakes, WebViewMayBeDisposedInsideItsOwnNotification) {
 TEST_F(ServicesFakes, InvocationsArriveOnTheNextTurn) {
     auto source = std::make_shared<InvocationSource>();
     std::vector<std::string> urls;
-    source->addEventListener(InvokeEvent::INVOKE, [&](Event& e) { urls.push_back(static_cast<InvokeEvent&>(e).url()); });
+    source->addEventListener(InvokeEvent::INVOKE,
+                             [&](Event& e) { urls.push_back(static_cast<InvokeEvent&>(e).url()); });
     source->invoke("kestrova://decay_e");
-    source->invoke(std::vector<std::string> {});
+    source->invoke(std::vector<std::string>{});
     EXPECT_TRUE(urls.empty());
     clock.advance(0);
-    EXPECT_EQ(urls, (std::vector<std::string> { "kestrova://decay_e", "" }));
+    EXPECT_EQ(urls, (std::vector<std::string>{"kestrova://decay_e", ""}));
 }
 
 TEST_F(ServicesFakes, InvocationsPendingWhenTheSourceGoesAwayAreDropped) {
@@ -114,12 +116,13 @@ TEST_F(ServicesFakes, QrCaptureFollowsTheExtensionsCalls) {
 
 TEST_F(ServicesFakes, BarcodeScannerFallsBackToTheDefaultCameraAndDeliversLater) {
     FakeBarcodeScannerFactory factory;
-    factory.setCameras({ "front" });
+    factory.setCameras({"front"});
     auto scanner = factory.createScanner();
     scanner->setTargetArea(100, "0x80FFFFFF", "0xFFFFFFFF");
     scanner->reset();
     std::vector<std::string> scans;
-    scanner->addEventListener(ScanEvent::SCAN, [&](Event& e) { scans.push_back(static_cast<ScanEvent&>(e).data()); });
+    scanner->addEventListener(ScanEvent::SCAN,
+                              [&](Event& e) { scans.push_back(static_cast<ScanEvent&>(e).data()); });
     scanner->launch(true, "rear");
     EXPECT_FALSE(scanner->isLaunched());
     scanner->launch(true);
@@ -127,7 +130,7 @@ TEST_F(ServicesFakes, BarcodeScannerFallsBackToTheDefaultCameraAndDeliversLater)
     EXPECT_TRUE(factory.last()->deliver("kestrova://x"));
     EXPECT_TRUE(scans.empty());
     clock.advance(0);
-    EXPECT_EQ(scans, std::vector<std::string> { "kestrova://x" });
+    EXPECT_EQ(scans, std::vector<std::string>{"kestrova://x"});
     EXPECT_EQ(factory.last()->targetArea()->size, 100);
     EXPECT_EQ(UnsupportedBarcodeScannerFactory().createScanner(), nullptr);
 }
@@ -136,8 +139,8 @@ TEST_F(ServicesFakes, SaveDialogAnswersOnALaterTurn) {
     rt::test::TempDir dir;
     FakeFileSaveDialog dialog;
     std::vector<SaveResult> results;
-    dialog.save({ 0xff, 0xd8, 0xff }, "Dispersion.jpg", [&](const SaveResult& r) { results.push_back(r); });
-    dialog.save({ 1 }, "Trig.jpg", [&](const SaveResult& r) { results.push_back(r); });
+    dialog.save({0xff, 0xd8, 0xff}, "Dispersion.jpg", [&](const SaveResult& r) { results.push_back(r); });
+    dialog.save({1}, "Trig.jpg", [&](const SaveResult& r) { results.push_back(r); });
     EXPECT_EQ(dialog.pending().front().defaultName, "Dispersion.jpg");
     EXPECT_TRUE(dialog.saveTo(dir / "chart.jpg"));
     EXPECT_TRUE(dialog.cancel());
@@ -164,7 +167,7 @@ TEST_F(ServicesFakes, FakeExpansionDeliveryCompletesLater) {
     EXPECT_EQ(result->path, "/storage/.com.velisk/");
     EXPECT_EQ(delivery.requests().front().outputFolder, "/.com.velisk");
 
-    delivery.setAutomaticAnswer(ExpansionResult { false, {}, "no store" });
+    delivery.setAutomaticAnswer(ExpansionResult{false, {}, "no store"});
     result.reset();
     delivery.start(request, [&](const ExpansionResult& r) { result = r; });
     EXPECT_FALSE(result.has_value());
@@ -184,11 +187,11 @@ TEST(ProcessMemory, StatmParsing) {
 }
 
 TEST(XdgUrlOpener, OnlyPlainUrlsOfFourSchemes) {
-    for (const char* ok : { "http://example.org/", "HTTPS://example.org/a?b=c", "file:///home/u/doc.pdf",
-                            "mailto:teacher@example.org" })
+    for (const char* ok : {"http://example.org/", "HTTPS://example.org/a?b=c", "file:///home/u/doc.pdf",
+                           "mailto:teacher@example.org"})
         EXPECT_TRUE(XdgUrlOpener::isAllowed(ok)) << ok;
-    for (const char* bad : { "", "http:", "javascript:alert(1)", "kestrova://x", "--help", "/etc/passwd",
-                             "http://a b/", "http://x/\n--evil", "smb://server/share" })
+    for (const char* bad : {"", "http:", "javascript:alert(1)", "kestrova://x", "--help", "/etc/passwd",
+                            "http://a b/", "http://x/\n--evil", "smb://server/share"})
         EXPECT_FALSE(XdgUrlOpener::isAllowed(bad)) << bad;
 }
 
@@ -202,7 +205,8 @@ TEST(XdgUrlOpener, StartsTheProgramWithTheUrlAsOneArgument) {
     rt::test::DebugCapture debug;
     EXPECT_FALSE(opener.open("javascript:alert(1)"));
     EXPECT_TRUE(opener.open("http://example.org/a;b&c$(d)"));
-    for (int i = 0; i < 200 && !std::filesystem::exists(dir / "fake-open.out"); ++i) usleep(10000);
+    for (int i = 0; i < 200 && !std::filesystem::exists(dir / "fake-open.out"); ++i)
+        usleep(10000);
     usleep(20000);
     EXPECT_EQ(rt::test::readText(dir / "fake-open.out"), "1\nhttp://example.org/a;b&c$(d)\n");
     EXPECT_FALSE(XdgUrlOpener((dir / "missing").string()).open("http://example.org/"));
@@ -213,7 +217,7 @@ TEST(DesktopSystemInfo, ArchitectureNamesNeverSayArm) {
     EXPECT_EQ(DesktopSystemInfo::architectureName("i686"), "x86");
     EXPECT_EQ(DesktopSystemInfo::architectureName("aarch64"), "ARM64");
     EXPECT_EQ(DesktopSystemInfo::architectureName("armv7l"), "armv7l");
-    SystemInfo info = DesktopSystemInfo(ScreenInfo { 1280, 1024, 110 }).systemInfo();
+    SystemInfo info = DesktopSystemInfo(ScreenInfo{1280, 1024, 110}).systemInfo();
     EXPECT_NE(info.cpuArchitecture, "ARM");
     EXPECT_FALSE(info.os.empty());
     EXPECT_EQ(info.fullScreenWidth, 1280);
@@ -243,8 +247,8 @@ TEST(Services, DesktopServicesLeaveTheWindowBackendsPieces) {
     EXPECT_EQ(s.webViews, nullptr);
     EXPECT_EQ(s.clipboard, nullptr);
     EXPECT_EQ(s.saveDialog, nullptr);
-    EXPECT_TRUE(s.stores && s.folders && s.systemInfo && s.urlOpener && s.invocations && s.memory && s.qrCapture &&
-                s.barcodeScanners && s.pdfViewer && s.expansion);
+    EXPECT_TRUE(s.stores && s.folders && s.systemInfo && s.urlOpener && s.invocations && s.memory &&
+                s.qrCapture && s.barcodeScanners && s.pdfViewer && s.expansion);
     EXPECT_FALSE(s.qrCapture->supported());
     EXPECT_FALSE(s.pdfViewer->open("file:///x.pdf"));
     EXPECT_NE(s.systemInfo->systemInfo().cpuArchitecture, "ARM");

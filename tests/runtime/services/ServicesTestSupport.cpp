@@ -31,7 +31,8 @@ DebugCapture::DebugCapture() {
 DebugCapture::~DebugCapture() { setDebugSink(m_previous); }
 
 bool DebugCapture::contains(const std::string& text) const {
-    return std::any_of(m_lines.begin(), m_lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::any_of(m_lines.begin(), m_lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 void writeZip(const fs::path& file, const std::vector<ZipEntry>& entries) {
@@ -44,17 +45,20 @@ void writeZip(const fs::path& file, const std::vector<ZipEntry>& entries) {
             index = zip_dir_add(archive, entry.name.c_str(), ZIP_FL_ENC_GUESS);
         } else {
             // The data must outlive zip_close: libzip reads buffers when it writes the archive.
-            zip_source_t* source = zip_source_buffer(archive, entry.contents.data(), entry.contents.size(), 0);
+            zip_source_t* source =
+                zip_source_buffer(archive, entry.contents.data(), entry.contents.size(), 0);
             index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_GUESS | ZIP_FL_OVERWRITE);
             if (index < 0) zip_source_free(source);
         }
         if (index < 0) throw std::runtime_error("cannot add " + entry.name + ": " + zip_strerror(archive));
         if (entry.kind == ZipEntry::Kind::Symlink) {
             zip_uint32_t mode = S_IFLNK | 0777;
-            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, mode << 16);
+            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             mode << 16);
         } else if (entry.kind == ZipEntry::Kind::File) {
             zip_uint32_t mode = S_IFREG | 0644;
-            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, mode << 16);
+            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             mode << 16);
         }
     }
     if (zip_close(archive) != 0) {
@@ -81,7 +85,8 @@ std::vector<std::string> listTree(const fs::path& folder) {
     std::vector<std::string> paths;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(folder, ec))) return paths;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator(); it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec))
         paths.push_back(fs::relative(it->path(), folder).string());
     std::sort(paths.begin(), paths.end());
     return paths;

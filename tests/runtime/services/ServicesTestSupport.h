@@ -40,7 +40,7 @@ struct ZipEntry {
     enum class Kind { File, Folder, Symlink };
     std::string name;
     std::string contents; // the link target for a symlink
-    Kind kind { Kind::File };
+    Kind kind{Kind::File};
 };
 // Writes a zip archive with the entries, in order, exactly as named.
 void writeZip(const std::filesystem::path& file, const std::vector<ZipEntry>& entries);

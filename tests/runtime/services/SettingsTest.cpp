@@ -24,7 +24,7 @@ TEST(Settings, MissingFileGivesAllDefaultsWithADebugLine) {
 }
 
 TEST(Settings, DefaultSentinelsAreHttpAddressesWithAHostAndThePathSlash) {
-    for (const std::string sentinel : { Settings::DEFAULT_ACCEPT_SENTINEL, Settings::DEFAULT_BACK_SENTINEL }) {
+    for (const std::string sentinel : {Settings::DEFAULT_ACCEPT_SENTINEL, Settings::DEFAULT_BACK_SENTINEL}) {
         EXPECT_TRUE(sentinel.starts_with("http://"));
         EXPECT_EQ(sentinel.find('/', 7), sentinel.size() - 1);
     }
@@ -34,16 +34,17 @@ TEST(Settings, DefaultSentinelsAreHttpAddressesWithAHostAndThePathSlash) {
 TEST(Settings, FileOverridesEveryKey) {
     TempDir dir;
     const std::string key(64, 'a');
-    rt::test::writeText(dir / "settings.ini",
-                        "\xEF\xBB\xBF# Kestrova settings\n"
-                        "; another comment\n"
-                        "[shelf]\n"
-                        "accept_sentinel = http://accepted.example/\n"
-                        "back_sentinel=http://close.example/\r\n"
-                        "agreement_base = content/html5games\n"
-                        "expansion_archive = \"/srv/kestrova/main.zip\"\n"
-                        "publisher_key = " + key + "\n"
-                        "frame_rate = 24\n");
+    rt::test::writeText(dir / "settings.ini", "\xEF\xBB\xBF# Kestrova settings\n"
+                                              "; another comment\n"
+                                              "[shelf]\n"
+                                              "accept_sentinel = http://accepted.example/\n"
+                                              "back_sentinel=http://close.example/\r\n"
+                                              "agreement_base = content/html5games\n"
+                                              "expansion_archive = \"/srv/kestrova/main.zip\"\n"
+                                              "publisher_key = " +
+                                                  key +
+                                                  "\n"
+                                                  "frame_rate = 24\n");
     DebugCapture debug;
     Settings s = Settings::load(dir.path());
     EXPECT_TRUE(debug.lines().empty()) << debug.lines().front();
@@ -62,11 +63,12 @@ TEST(Settings, PartialFileKeepsDefaultsForMissingKeys) {
     EXPECT_EQ(s.frameRate, 60);
     EXPECT_EQ(s.acceptSentinel, Settings::DEFAULT_ACCEPT_SENTINEL);
     EXPECT_EQ(s.agreementBase, fs::path("/app/html5games"));
-    EXPECT_EQ(Settings::parse("expansion_archive = obb/main.zip\n", "/app").expansionArchive, fs::path("/app/obb/main.zip"));
+    EXPECT_EQ(Settings::parse("expansion_archive = obb/main.zip\n", "/app").expansionArchive,
+              fs::path("/app/obb/main.zip"));
 }
 
 TEST(Settings, BadFrameRatesFallBackToThirtyWithADebugLine) {
-    for (const char* value : { "abc", "0", "-5", "", "30fps", "nan", "inf", "1e9" }) {
+    for (const char* value : {"abc", "0", "-5", "", "30fps", "nan", "inf", "1e9"}) {
         DebugCapture debug;
         Settings s = Settings::parse(std::string("frame_rate = ") + value + "\n", "/app");
         EXPECT_EQ(s.frameRate, 30) << value;

@@ -1,7 +1,7 @@
 // The desktop expansion delivery: a good archive is unpacked into storage/"." + id, a hostile one
 // is refused with nothing written outside (nor inside), a missing one fails instead of hanging.
-#include "runtime/core/Clock.h"
 #include "runtime/services/ZipExpansionDelivery.h"
+#include "runtime/core/Clock.h"
 #include "tests/runtime/services/ServicesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -34,29 +34,30 @@ protected:
             ++calls;
         });
         EXPECT_FALSE(result.has_value()) << "completed inside start()";
-        for (int i = 0; i < 60000 && !result; ++i) clock.advance(1);
+        for (int i = 0; i < 60000 && !result; ++i)
+            clock.advance(1);
         clock.advance(1000);
         EXPECT_LE(calls, 1);
         return result;
     }
 
     VirtualClock clock;
-    ClockScope scope { clock };
+    ClockScope scope{clock};
     TempDir dir;
-    fs::path storage { dir / "outside" / "storage" };
-    fs::path archive { dir / "expansion.zip" };
+    fs::path storage{dir / "outside" / "storage"};
+    fs::path archive{dir / "expansion.zip"};
 };
 
 } // namespace
 
 TEST_F(ZipExpansionDeliveryTest, GoodArchiveIsDeliveredIntoTheDotIdFolder) {
     rt::test::writeZip(archive, {
-        { "modules/", "", ZipEntry::Kind::Folder },
-        { "modules/decay.kmod", "module bytes" },
-        { "html5games/game1/index.html", "<html>\xe4\xb8\xad</html>" },
-        { "empty.txt", "" },
-        { "docs/", "", ZipEntry::Kind::Folder },
-    });
+                                    {"modules/", "", ZipEntry::Kind::Folder},
+                                    {"modules/decay.kmod", "module bytes"},
+                                    {"html5games/game1/index.html", "<html>\xe4\xb8\xad</html>"},
+                                    {"empty.txt", ""},
+                                    {"docs/", "", ZipEntry::Kind::Folder},
+                                });
     ZipExpansionDelivery delivery(archive, storage);
     auto result = deliver(delivery, request());
     ASSERT_TRUE(result.has_value());
@@ -64,18 +65,21 @@ TEST_F(ZipExpansionDeliveryTest, GoodArchiveIsDeliveredIntoTheDotIdFolder) {
     fs::path target = storage / ".com.velisk.kestrova";
     EXPECT_EQ(result->path, target.string() + "/");
     EXPECT_EQ(rt::test::readText(target / "modules" / "decay.kmod"), "module bytes");
-    EXPECT_EQ(rt::test::readText(target / "html5games" / "game1" / "index.html"), "<html>\xe4\xb8\xad</html>");
+    EXPECT_EQ(rt::test::readText(target / "html5games" / "game1" / "index.html"),
+              "<html>\xe4\xb8\xad</html>");
     EXPECT_TRUE(fs::is_regular_file(target / "empty.txt"));
     EXPECT_TRUE(fs::is_directory(target / "docs"));
     // Only the target is left in storage: no staging folder.
     EXPECT_EQ(rt::test::listTree(storage).front(), ".com.velisk.kestrova");
-    for (const auto& p : rt::test::listTree(storage)) EXPECT_EQ(p.find(".partial"), std::string::npos) << p;
+    for (const auto& p : rt::test::listTree(storage))
+        EXPECT_EQ(p.find(".partial"), std::string::npos) << p;
 }
 
 TEST_F(ZipExpansionDeliveryTest, LargeEntriesAreUnpackedInChunksOverSeveralTurns) {
     std::string big(300000, 'x');
-    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>('a' + i % 26);
-    rt::test::writeZip(archive, { { "big.bin", big }, { "small", "s" } });
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>('a' + i % 26);
+    rt::test::writeZip(archive, {{"big.bin", big}, {"small", "s"}});
     ZipExpansionDelivery delivery(archive, storage);
     delivery.setChunkBytes(10000);
     std::optional<ExpansionResult> result;
@@ -88,12 +92,12 @@ TEST_F(ZipExpansionDeliveryTest, LargeEntriesAreUnpackedInChunksOverSeveralTurns
 }
 
 TEST_F(ZipExpansionDeliveryTest, AnotherDeliveryReplacesTheEarlierFolder) {
-    rt::test::writeZip(archive, { { "old.txt", "old" } });
+    rt::test::writeZip(archive, {{"old.txt", "old"}});
     ZipExpansionDelivery delivery(archive, storage);
     ASSERT_TRUE(deliver(delivery, request())->ok);
-    rt::test::writeZip(archive, { { "new.txt", "new" } });
+    rt::test::writeZip(archive, {{"new.txt", "new"}});
     ASSERT_TRUE(deliver(delivery, request())->ok);
-    EXPECT_EQ(rt::test::listTree(storage / ".com.velisk.kestrova"), std::vector<std::string> { "new.txt" });
+    EXPECT_EQ(rt::test::listTree(storage / ".com.velisk.kestrova"), std::vector<std::string>{"new.txt"});
 }
 
 TEST_F(ZipExpansionDeliveryTest, HostileArchiveIsRefusedAndNothingIsWrittenOutside) {
@@ -102,13 +106,18 @@ TEST_F(ZipExpansionDeliveryTest, HostileArchiveIsRefusedAndNothingIsWrittenOutsi
         std::vector<ZipEntry> entries;
     };
     const std::vector<Case> cases = {
-        { "parent climb", { { "ok.txt", "fine" }, { "../x", "escaped" } } },
-        { "nested climb", { { "ok.txt", "fine" }, { "a/../../x", "escaped" } } },
-        { "absolute path", { { "ok.txt", "fine" }, { (dir / "outside" / "abs.txt").string(), "escaped" } } },
-        { "symlink entry", { { "link", (dir / "outside").string(), ZipEntry::Kind::Symlink }, { "link/x", "escaped" } } },
-        { "backslash", { { "ok.txt", "fine" }, { "..\\x", "escaped" } } },
-        { "control character", { { "ok.txt", "fine" }, { "a\x01" "b", "odd" } } },
-        { "all three", { { "../x", "e" }, { "/tmp/kestrova-abs-x", "e" }, { "l", "/", ZipEntry::Kind::Symlink } } },
+        {"parent climb", {{"ok.txt", "fine"}, {"../x", "escaped"}}},
+        {"nested climb", {{"ok.txt", "fine"}, {"a/../../x", "escaped"}}},
+        {"absolute path", {{"ok.txt", "fine"}, {(dir / "outside" / "abs.txt").string(), "escaped"}}},
+        {"symlink entry",
+         {{"link", (dir / "outside").string(), ZipEntry::Kind::Symlink}, {"link/x", "escaped"}}},
+        {"backslash", {{"ok.txt", "fine"}, {"..\\x", "escaped"}}},
+        {"control character",
+         {{"ok.txt", "fine"},
+          {"a\x01"
+           "b",
+           "odd"}}},
+        {"all three", {{"../x", "e"}, {"/tmp/kestrova-abs-x", "e"}, {"l", "/", ZipEntry::Kind::Symlink}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,7 +134,7 @@ TEST_F(ZipExpansionDeliveryTest, HostileArchiveIsRefusedAndNothingIsWrittenOutsi
         EXPECT_TRUE(debug.contains("expansion delivery failed"));
 
         // Nothing anywhere but the (empty) storage folder: not outside, and not even inside.
-        EXPECT_EQ(rt::test::listTree(dir / "outside"), std::vector<std::string> { "storage" });
+        EXPECT_EQ(rt::test::listTree(dir / "outside"), std::vector<std::string>{"storage"});
         EXPECT_FALSE(fs::exists(dir / "x"));
         EXPECT_FALSE(fs::exists("/tmp/kestrova-abs-x"));
     }
@@ -134,7 +143,7 @@ TEST_F(ZipExpansionDeliveryTest, HostileArchiveIsRefusedAndNothingIsWrittenOutsi
 TEST_F(ZipExpansionDeliveryTest, ANulInAStoredNameCannotCutTheNameShort) {
     // libzip cannot write such a name, so the stored bytes are patched: "..\x01/x" becomes "..\0/x"
     // in both the local header and the central directory. Cut at the NUL it would read "..".
-    rt::test::writeZip(archive, { { "..\x01/x", "escaped?" } });
+    rt::test::writeZip(archive, {{"..\x01/x", "escaped?"}});
     std::string bytes = rt::test::readText(archive);
     const std::string from("..\x01/x"), to("..\0/x", 4);
     int patched = 0;
@@ -161,7 +170,7 @@ TEST_F(ZipExpansionDeliveryTest, ALinkPlantedAtTheTargetIsReplacedNotFollowed) {
     fs::create_directories(dir / "victim");
     rt::test::writeText(dir / "victim" / "keep.txt", "keep");
     fs::create_directory_symlink(dir / "victim", storage / ".com.velisk.kestrova");
-    rt::test::writeZip(archive, { { "keep.txt", "overwritten?" } });
+    rt::test::writeZip(archive, {{"keep.txt", "overwritten?"}});
     ZipExpansionDelivery delivery(archive, storage);
     ASSERT_TRUE(deliver(delivery, request())->ok);
     EXPECT_EQ(rt::test::readText(dir / "victim" / "keep.txt"), "keep");
@@ -195,9 +204,9 @@ TEST_F(ZipExpansionDeliveryTest, CorruptArchiveFails) {
 }
 
 TEST_F(ZipExpansionDeliveryTest, OutputFolderMustBeDotAndOneName) {
-    rt::test::writeZip(archive, { { "a", "a" } });
+    rt::test::writeZip(archive, {{"a", "a"}});
     ZipExpansionDelivery delivery(archive, storage);
-    for (const char* id : { "", ".", "./x", "/../../etc", "a/b", "a\\b" }) {
+    for (const char* id : {"", ".", "./x", "/../../etc", "a/b", "a\\b"}) {
         auto result = deliver(delivery, request(id));
         ASSERT_TRUE(result.has_value()) << id;
         EXPECT_FALSE(result->ok) << id;
@@ -205,11 +214,11 @@ TEST_F(ZipExpansionDeliveryTest, OutputFolderMustBeDotAndOneName) {
     ExpansionRequest bad = request();
     bad.outputFolder = "relative";
     EXPECT_FALSE(deliver(delivery, bad)->ok);
-    EXPECT_EQ(rt::test::listTree(dir / "outside"), std::vector<std::string> {});
+    EXPECT_EQ(rt::test::listTree(dir / "outside"), std::vector<std::string>{});
 }
 
 TEST_F(ZipExpansionDeliveryTest, ArchiveLargerThanTheLimitIsRefused) {
-    rt::test::writeZip(archive, { { "a", std::string(5000, 'a') } });
+    rt::test::writeZip(archive, {{"a", std::string(5000, 'a')}});
     ZipExpansionDelivery delivery(archive, storage);
     delivery.setMaxTotalBytes(4000);
     auto result = deliver(delivery, request());
@@ -218,10 +227,10 @@ TEST_F(ZipExpansionDeliveryTest, ArchiveLargerThanTheLimitIsRefused) {
 }
 
 TEST(ZipExpansionDeliveryNames, EntryNameRules) {
-    for (const char* good : { "a", "a/b", "a/b/", "html5games/game 1/index.html", "...", "a..b", ".hidden" })
+    for (const char* good : {"a", "a/b", "a/b/", "html5games/game 1/index.html", "...", "a..b", ".hidden"})
         EXPECT_EQ(ZipExpansionDelivery::checkEntryName(good), std::nullopt) << good;
-    for (const char* bad : { "", "/", "/etc/passwd", "..", "../x", "a/../b", "a/..", "./a", "a//b", "a\\b", "C:\\x",
-                             "a\nb", "a\x7f" })
+    for (const char* bad : {"", "/", "/etc/passwd", "..", "../x", "a/../b", "a/..", "./a", "a//b", "a\\b",
+                            "C:\\x", "a\nb", "a\x7f"})
         EXPECT_NE(ZipExpansionDelivery::checkEntryName(bad), std::nullopt) << bad;
     EXPECT_EQ(ZipExpansionDelivery::targetName("/.com.velisk"), ".com.velisk");
     EXPECT_EQ(ZipExpansionDelivery::targetName("/."), std::nullopt);

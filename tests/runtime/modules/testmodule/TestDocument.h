@@ -20,8 +20,8 @@ public:
     static int instances;
 
 private:
-    int m_initCalls { 0 };
-    bool m_foundParts { false };
+    int m_initCalls{0};
+    bool m_foundParts{false};
 };
 
 } // namespace kestrovaTest
