@@ -5,9 +5,7 @@
 #include "runtime/display/FrameLoop.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
-#include "runtime/modules/StandardFactories.h"
 #include "runtime/services/DesktopSystemInfo.h"
-#include "runtime/sound/SoundSystem.h"
 
 #include <gtk/gtk.h>
 
@@ -18,7 +16,8 @@ namespace gtkshell {
 
 namespace {
 
-constexpr double kDesignWidth = 1024, kDesignHeight = 768;
+constexpr double kDesignWidth = shell::ShellCore::kDesignWidth,
+                 kDesignHeight = shell::ShellCore::kDesignHeight;
 enum PointerKind { Press, Release, Motion };
 
 struct Fit {
@@ -144,12 +143,8 @@ DesktopWindow::DesktopWindow(GtkApplication* app, const std::filesystem::path& a
     m_services.clipboard = std::make_shared<GtkClipboardService>();
     m_services.saveDialog = std::make_shared<GtkSaveDialog>(GTK_WINDOW(m_window));
 
-    rt::installStandardFactories(m_names);
-    m_sound = rt::SoundSystem::openDevice(m_clock);
-    rt::SoundSystem::install(m_sound.get());
-    m_stage = std::make_shared<rt::Stage>(kDesignWidth, kDesignHeight, m_clock);
-    m_stage->setFrameRate(m_services.settings.frameRate);
-    m_stage->setCursorListener([this](rt::Cursor c) {
+    m_core = std::make_unique<shell::ShellCore>(m_clock, m_services, shell::SoundOutput::Device);
+    m_core->stage()->setCursorListener([this](rt::Cursor c) {
         GdkWindow* w = gtk_widget_get_window(m_canvas);
         if (!w) return;
         GdkCursor* cursor =
@@ -159,17 +154,14 @@ DesktopWindow::DesktopWindow(GtkApplication* app, const std::filesystem::path& a
         gdk_window_set_cursor(w, cursor);
         if (cursor) g_object_unref(cursor);
     });
-    m_input = std::make_unique<rt::StageInput>(m_stage);
 }
 
 DesktopWindow::~DesktopWindow() {
     if (m_timer) g_source_remove(m_timer);
-    if (rt::SoundSystem::current() == m_sound.get()) rt::SoundSystem::install(nullptr);
 }
 
 void DesktopWindow::start(const shell::ProgramStart& program) {
-    shell::ShellContext context{m_clock, m_services, m_stage, m_names};
-    if (program) program(context);
+    m_core->start(program);
     armTimer();
 }
 
@@ -202,7 +194,7 @@ void DesktopWindow::draw(cairo_t* cr) {
         Fit f = fitFor(m_canvas);
         rt::RenderOptions options;
         options.matrix = rt::Matrix::scaling(f.scale, f.scale).concat(rt::Matrix::translation(f.ox, f.oy));
-        m_renderer.render(fcr.get(), *m_stage, options);
+        m_renderer.render(fcr.get(), *m_core->stage(), options);
         cairo_surface_flush(m_frame.get());
         m_drawnChanges = changes;
     }
@@ -218,16 +210,16 @@ void DesktopWindow::resized() {
 void DesktopWindow::pointer(int kind, double x, double y, unsigned button) {
     rt::Point p = toStage(x, y);
     if (kind == Press && button == 8) {
-        m_input->keyDown(rt::Keys::BACK); // the mouse's Back button acts as the system Back key
-        m_input->keyUp(rt::Keys::BACK);
+        m_core->input().keyDown(rt::Keys::BACK); // the mouse's Back button acts as the system Back key
+        m_core->input().keyUp(rt::Keys::BACK);
     } else if (button <= 1) {
         if (kind == Press) {
             gtk_widget_grab_focus(m_canvas);
-            m_input->press(p.x, p.y);
+            m_core->input().press(p.x, p.y);
         } else if (kind == Release) {
-            m_input->release(p.x, p.y);
+            m_core->input().release(p.x, p.y);
         } else {
-            m_input->move(p.x, p.y);
+            m_core->input().move(p.x, p.y);
         }
     }
     pump();
@@ -235,7 +227,7 @@ void DesktopWindow::pointer(int kind, double x, double y, unsigned button) {
 
 void DesktopWindow::scroll(double x, double y, int delta) {
     rt::Point p = toStage(x, y);
-    m_input->wheel(p.x, p.y, delta);
+    m_core->input().wheel(p.x, p.y, delta);
     pump();
 }
 
@@ -251,7 +243,7 @@ bool DesktopWindow::key(bool down, unsigned keyval) {
     unsigned code = keyCodeFor(keyval);
     unsigned ch = code == rt::Keys::BACK ? 0 : gdk_keyval_to_unicode(keyval);
     if (!code && !ch) return false;
-    down ? m_input->keyDown(code, ch) : m_input->keyUp(code, ch);
+    down ? m_core->input().keyDown(code, ch) : m_core->input().keyUp(code, ch);
     pump();
     return true;
 }

@@ -1,24 +1,17 @@
 // The program's window: draws the stage, feeds it input and pumps the real clock.
 #pragma once
 
-#include "platform/common/ShellContext.h"
+#include "platform/common/ShellCore.h"
 #include "platform/gtk/GtkWebView.h"
-#include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
-#include "runtime/display/StageInput.h"
 #include "runtime/render/CairoHandles.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/services/Services.h"
-#include "runtime/tween/TweenEngine.h"
 
 #include <memory>
 
 typedef struct _GtkApplication GtkApplication;
 typedef struct _GtkWidget GtkWidget;
-
-namespace rt {
-class SoundSystem;
-}
 
 namespace gtkshell {
 
@@ -51,15 +44,9 @@ private:
     GtkWidget* m_layer{nullptr};
     bool m_fullscreen{false};
     rt::RealClock m_clock;
-    rt::ClockScope m_clockScope{m_clock};
-    std::shared_ptr<rt::TweenEngine> m_tweens{rt::TweenEngine::create(m_clock)};
-    rt::TweenEngineScope m_tweenScope{*m_tweens};
     rt::Services m_services;
     std::shared_ptr<GtkWebViewFactory> m_webViews;
-    std::unique_ptr<rt::SoundSystem> m_sound;
-    rt::NameSpace m_names;
-    std::shared_ptr<rt::Stage> m_stage;
-    std::unique_ptr<rt::StageInput> m_input;
+    std::unique_ptr<shell::ShellCore> m_core;
     rt::Renderer m_renderer;
     rt::SurfaceHandle m_frame;
     uint64_t m_drawnChanges{~0ull};

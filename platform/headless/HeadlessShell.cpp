@@ -3,7 +3,6 @@
 #include "platform/headless/KeyNames.h"
 #include "platform/headless/TreeDump.h"
 #include "runtime/core/Debug.h"
-#include "runtime/modules/StandardFactories.h"
 #include "runtime/render/CairoHandles.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/render/Renderer.h"
@@ -12,7 +11,6 @@
 #include "runtime/services/FileKeyValueStore.h"
 #include "runtime/services/LocalFolders.h"
 #include "runtime/services/ZipExpansionDelivery.h"
-#include "runtime/sound/SoundSystem.h"
 #include "runtime/text/Utf8.h"
 
 #include <cairo.h>
@@ -64,18 +62,10 @@ HeadlessShell::HeadlessShell(HeadlessOptions options, std::ostream& out)
         std::make_shared<rt::ZipExpansionDelivery>(s.settings.expansionArchive, m_options.storageFolder);
     m_services.systemInfo->set(systemFor(m_options));
 
-    rt::installStandardFactories(m_names);
-    m_sound = std::make_unique<rt::SoundSystem>(m_clock, nullptr);
-    rt::SoundSystem::install(m_sound.get());
-    m_stage = std::make_shared<rt::Stage>(1024, 768, m_clock);
-    m_stage->setFrameRate(s.settings.frameRate);
-    m_input = std::make_unique<rt::StageInput>(m_stage);
+    m_core = std::make_unique<shell::ShellCore>(m_clock, s, shell::SoundOutput::None);
 }
 
-HeadlessShell::~HeadlessShell() {
-    rt::setDebugSink(nullptr);
-    if (rt::SoundSystem::current() == m_sound.get()) rt::SoundSystem::install(nullptr);
-}
+HeadlessShell::~HeadlessShell() { rt::setDebugSink(nullptr); }
 
 rt::Rectangle HeadlessShell::visibleArea() const {
     return shell::visibleStageArea(m_options.screenWidth, m_options.screenHeight);
@@ -99,7 +89,7 @@ bool HeadlessShell::screenshot(const std::string& path) {
     rt::Renderer renderer;
     rt::RenderOptions options;
     options.matrix = rt::Matrix::translation(-area.x, -area.y);
-    renderer.render(cr.get(), *m_stage, options);
+    renderer.render(cr.get(), *m_core->stage(), options);
     cairo_surface_flush(surface.get());
     auto png = rt::encodePng(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get())),
                              w, h, cairo_image_surface_get_stride(surface.get()) / 4);
@@ -115,19 +105,19 @@ bool HeadlessShell::execute(const ScriptCommand& c) {
         m_clock.advance(c.x);
         break;
     case Kind::Press:
-        m_input->press(c.x, c.y);
+        m_core->input().press(c.x, c.y);
         break;
     case Kind::Move:
-        m_input->move(c.x, c.y);
+        m_core->input().move(c.x, c.y);
         break;
     case Kind::Release:
-        m_input->release(c.x, c.y);
+        m_core->input().release(c.x, c.y);
         break;
     case Kind::Click:
-        m_input->move(c.x, c.y);
-        m_input->press(c.x, c.y);
+        m_core->input().move(c.x, c.y);
+        m_core->input().press(c.x, c.y);
         settle();
-        m_input->release(c.x, c.y);
+        m_core->input().release(c.x, c.y);
         break;
     case Kind::Key: {
         auto key = keyByName(c.text);
@@ -135,14 +125,14 @@ bool HeadlessShell::execute(const ScriptCommand& c) {
             m_out << "error: line " << c.line << ": unknown key \"" << c.text << "\"\n";
             return false;
         }
-        m_input->keyDown(key->keyCode, key->charCode);
-        m_input->keyUp(key->keyCode, key->charCode);
+        m_core->input().keyDown(key->keyCode, key->charCode);
+        m_core->input().keyUp(key->keyCode, key->charCode);
         break;
     }
     case Kind::Type:
         for (char32_t cp : rt::utf8ToUtf32(c.text)) {
-            m_input->keyDown(0, cp);
-            m_input->keyUp(0, cp);
+            m_core->input().keyDown(0, cp);
+            m_core->input().keyUp(0, cp);
         }
         break;
     case Kind::Invoke:
@@ -168,7 +158,7 @@ bool HeadlessShell::execute(const ScriptCommand& c) {
         }
         break;
     case Kind::Tree: {
-        m_out << dumpTree(*m_stage);
+        m_out << dumpTree(*m_core->stage());
         if (auto view = shownWebView(*m_services.webViews)) {
             rt::Rectangle v = *view->viewport();
             m_out << "webview url=" << view->location() << " viewport=" << formatNumber(v.x) << ","
@@ -183,8 +173,7 @@ bool HeadlessShell::execute(const ScriptCommand& c) {
 }
 
 int HeadlessShell::run(const shell::ProgramStart& start, const std::vector<ScriptCommand>& script) {
-    shell::ShellContext context{m_clock, m_services.services, m_stage, m_names};
-    if (start) start(context);
+    m_core->start(start);
     settle();
     for (const auto& c : script)
         if (!execute(c)) return 1;

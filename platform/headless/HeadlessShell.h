@@ -2,22 +2,15 @@
 // Debug lines go to the output as they happen, prefixed "trace: ".
 #pragma once
 
-#include "platform/common/ShellContext.h"
+#include "platform/common/ShellCore.h"
 #include "platform/headless/Script.h"
-#include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
-#include "runtime/display/StageInput.h"
 #include "runtime/services/Services.h"
-#include "runtime/tween/TweenEngine.h"
 
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <string>
-
-namespace rt {
-class SoundSystem;
-}
 
 namespace headless {
 
@@ -40,8 +33,8 @@ public:
     rt::VirtualClock& clock() { return m_clock; }
     rt::Services& services() { return m_services.services; }
     rt::FakeServices& fakes() { return m_services; }
-    std::shared_ptr<rt::Stage> stage() { return m_stage; }
-    rt::NameSpace& names() { return m_names; }
+    std::shared_ptr<rt::Stage> stage() { return m_core->stage(); }
+    rt::NameSpace& names() { return m_core->names(); }
     rt::Rectangle visibleArea() const;
     bool screenshot(const std::string& path);
 
@@ -52,14 +45,8 @@ private:
     HeadlessOptions m_options;
     std::ostream& m_out;
     rt::VirtualClock m_clock;
-    rt::ClockScope m_clockScope{m_clock};
-    std::shared_ptr<rt::TweenEngine> m_tweens{rt::TweenEngine::create(m_clock)};
-    rt::TweenEngineScope m_tweenScope{*m_tweens};
     rt::FakeServices m_services;
-    std::unique_ptr<rt::SoundSystem> m_sound;
-    rt::NameSpace m_names;
-    std::shared_ptr<rt::Stage> m_stage;
-    std::unique_ptr<rt::StageInput> m_input;
+    std::unique_ptr<shell::ShellCore> m_core;
     std::size_t m_reportedOpens{0};
 };
 
