@@ -8,8 +8,13 @@ FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
 os.makedirs(OUT, exist_ok=True)
 
 
+# 8-bit samples and no time stamps, so a second run writes the same bytes.
+PNG8 = ["-depth", "8", "-define", "png:exclude-chunks=date,time"]
+
+
 def convert(*args):
-    subprocess.run(["convert", *args], check=True)
+    *ops, out = args
+    subprocess.run(["convert", *ops, *PNG8, out], check=True)
 
 
 def draw(*primitives):
