@@ -1,5 +1,6 @@
 // kestrova: the textbook companion shelf. Runs in a desktop window, or headless from a script.
 #include "app/CommandLine.h"
+#include "platform/common/SharedModule.h"
 #include "platform/gtk/DesktopShell.h"
 #include "platform/headless/HeadlessShell.h"
 #include "shelf/ShelfProgram.h"
@@ -69,8 +70,13 @@ int main(int argc, char** argv) {
             << "kestrova: no display to open a window on; use --headless --script FILE to run without one\n";
         return 1;
     }
+    auto runDesktop = shell::moduleEntry(gtkshell::kDesktopModule, gtkshell::kRunDesktopEntry);
+    if (!runDesktop) {
+        std::cerr << "kestrova: " << runDesktop.error() << "\n";
+        return 1;
+    }
     gtkshell::DesktopOptions o;
     o.applicationFolder = c->applicationFolder;
     o.invocation = c->invocation;
-    return gtkshell::runDesktop(o, shelf::startProgram, argc, argv);
+    return reinterpret_cast<gtkshell::RunDesktopEntry>(*runDesktop)(o, shelf::startProgram, argc, argv);
 }

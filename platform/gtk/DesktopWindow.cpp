@@ -137,8 +137,8 @@ DesktopWindow::DesktopWindow(GtkApplication* app, const std::filesystem::path& a
     info.screenResolutionX = info.fullScreenWidth = screen.width;
     info.screenResolutionY = info.fullScreenHeight = screen.height;
     m_services.systemInfo = std::make_shared<rt::FixedSystemInfo>(info);
-    m_webViews = std::make_shared<GtkWebViewFactory>(GTK_FIXED(m_layer),
-                                                     [this](const rt::Rectangle& r) { return toWindow(r); });
+    m_webViews = std::make_shared<LazyWebViews>(GTK_FIXED(m_layer),
+                                                [this](const rt::Rectangle& r) { return toWindow(r); });
     m_services.webViews = m_webViews;
     m_services.clipboard = std::make_shared<GtkClipboardService>();
     m_services.saveDialog = std::make_shared<GtkSaveDialog>(GTK_WINDOW(m_window));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/common/ShellCore.h"
-#include "platform/gtk/GtkWebView.h"
+#include "platform/gtk/LazyWebViews.h"
 #include "runtime/core/Clock.h"
 #include "runtime/render/CairoHandles.h"
 #include "runtime/render/Renderer.h"
@@ -45,7 +45,7 @@ private:
     bool m_fullscreen{false};
     rt::RealClock m_clock;
     rt::Services m_services;
-    std::shared_ptr<GtkWebViewFactory> m_webViews;
+    std::shared_ptr<LazyWebViews> m_webViews;
     std::unique_ptr<shell::ShellCore> m_core;
     rt::Renderer m_renderer;
     rt::SurfaceHandle m_frame;

@@ -1,5 +1,6 @@
 // The web view as a WebKitGTK view laid over the stage at its viewport rectangle. A navigation that
-// the page starts goes out as a cancellable "locationChanging"; a cancelled one never leaves.
+// the page starts goes out as a cancellable "locationChanging"; a cancelled one never leaves. WebKit
+// is a module of its own (kWebViewModule) that the desktop shell loads on its first web view.
 #pragma once
 
 #include "runtime/services/WebView.h"
@@ -46,18 +47,28 @@ private:
     std::string m_hostLoad; // a load the host asked for is not reported as the page's own navigation
 };
 
-class GtkWebViewFactory : public rt::WebViewFactory {
+// The web views of a window; relayout re-places every live view after the window changed size.
+class WindowWebViews : public rt::WebViewFactory {
+public:
+    virtual void relayout() = 0;
+};
+
+class GtkWebViewFactory : public WindowWebViews {
 public:
     GtkWebViewFactory(GtkFixed* layer, StageToWindow toWindow)
         : m_layer(layer), m_toWindow(std::move(toWindow)) {}
     std::shared_ptr<rt::WebView> createWebView() override;
-    // Re-places every live view (window resized).
-    void relayout();
+    void relayout() override;
 
 private:
     GtkFixed* m_layer;
     StageToWindow m_toWindow;
     std::vector<std::weak_ptr<GtkWebView>> m_views;
 };
+
+// The module's file beside the executable, and its entry: a GtkWebViewFactory on the layer.
+inline constexpr const char* kWebViewModule = "kestrova-webview.so";
+inline constexpr const char* kMakeWebViewsEntry = "kestrova_make_web_views";
+using MakeWebViewsEntry = std::shared_ptr<WindowWebViews> (*)(GtkFixed* layer, const StageToWindow& toWindow);
 
 } // namespace gtkshell
