@@ -12,10 +12,10 @@ namespace shelf {
 
 class filterboxItem : public rt::MovieClip {
 public:
-    void construct(const std::string& label, const std::string& data) { set(label, data); }
+    void construct(const std::string& newLabel, const std::string& newData) { set(newLabel, newData); }
     // A row's width is set as extra width over its laid-out backgrounds (both of them).
     void setWidth(double extra) override;
-    void set(const std::string& label, const std::string& data);
+    void set(const std::string& newLabel, const std::string& newData);
     // Widens the label's field by `extra` points.
     void widenText(double extra);
 

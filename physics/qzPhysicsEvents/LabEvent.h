@@ -25,8 +25,8 @@ public:
     static constexpr const char* CLEAR_DATA = "le_clear_data";
     static constexpr const char* REFRESH_DATA_FOCUS = "le_refresh_data_focus";
 
-    explicit LabEvent(std::string type, std::any param = {}, bool bubbles = false, bool cancelable = false)
-        : rt::Event(std::move(type), bubbles, cancelable), param(std::move(param)) {}
+    explicit LabEvent(std::string type, std::any payload = {}, bool bubbles = false, bool cancelable = false)
+        : rt::Event(std::move(type), bubbles, cancelable), param(std::move(payload)) {}
 
     std::any param;
 };

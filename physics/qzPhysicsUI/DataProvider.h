@@ -12,7 +12,7 @@ namespace qzPhysicsUI {
 // A module that needs more fields derives from it; they travel along untouched.
 struct ComboItem {
     ComboItem() = default;
-    ComboItem(std::string label, std::any data) : label(std::move(label)), data(std::move(data)) {}
+    ComboItem(std::string text, std::any value) : label(std::move(text)), data(std::move(value)) {}
     virtual ~ComboItem() = default;
 
     std::string label; // HTML: font faces and bold may mark it up

@@ -281,8 +281,9 @@ void Graphics::clear() {
 
 bool Graphics::hitTest(Point p) const {
     // Nothing drawn reaches beyond the stroke bounds, so most misses end here.
-    const Rectangle& b = m_strokeBounds;
-    if (!m_hasPoints || p.x < b.x || p.x > b.right() || p.y < b.y || p.y > b.bottom()) return false;
+    const Rectangle& reach = m_strokeBounds;
+    if (!m_hasPoints || p.x < reach.x || p.x > reach.right() || p.y < reach.y || p.y > reach.bottom())
+        return false;
     // Fills: crossings of a ray to the right over every closed subpath of one fill.
     bool filling = false;
     FillRule rule = FillRule::EvenOdd;

@@ -31,6 +31,7 @@ public:
         }
         if (timer) timer->stop();
     }
+    using QZPhysicsBaseWindow::init;
     void init() override {
         g_log->push_back("init");
         ++inits;

@@ -16,6 +16,7 @@ class Main : public qzPhysicsUI::QZPhysicsBaseWindow {
 public:
     explicit Main(Edition edition) : m_edition(edition) {}
 
+    using QZPhysicsBaseWindow::init;
     void init() override;
     void reset() override;
 

@@ -331,6 +331,6 @@ INSTANTIATE_TEST_SUITE_P(
     Editions, EnvelopeModule,
     ::testing::Values(EditionCase{"qzPhysicsBookE3Sim3_3", "Lightweight concrete wall (20 cm thick)"},
                       EditionCase{"qzPhysicsBookE3Sim3_3_ce", "輕質混凝土牆 (20 cm 厚)"}),
-    [](const auto& info) { return std::string(info.param.package); });
+    [](const auto& edition) { return std::string(edition.param.package); });
 
 } // namespace

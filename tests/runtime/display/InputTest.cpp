@@ -101,10 +101,10 @@ TEST_F(DisplayInput, EventSequences) {
          "rollOut box, mouseUp stage"},
         {"second quick click is a double click where enabled",
          [](InputScene& t) { t.inner->setDoubleClickEnabled(true); },
-         [](auto& in, auto& clock) {
+         [](auto& in, auto& time) {
              in.press(25, 25);
              in.release(25, 25);
-             clock.advance(300);
+             time.advance(300);
              in.press(25, 25);
              in.release(25, 25);
              in.press(25, 25);
@@ -113,10 +113,10 @@ TEST_F(DisplayInput, EventSequences) {
          "mouseOver inner, rollOver box, rollOver inner, mouseDown inner, mouseUp inner, click inner, "
          "mouseDown inner, mouseUp inner, doubleClick inner, mouseDown inner, mouseUp inner, click inner"},
         {"a slow second click is a click", [](InputScene& t) { t.inner->setDoubleClickEnabled(true); },
-         [](auto& in, auto& clock) {
+         [](auto& in, auto& time) {
              in.press(25, 25);
              in.release(25, 25);
-             clock.advance(600);
+             time.advance(600);
              in.press(25, 25);
              in.release(25, 25);
          },

@@ -14,6 +14,7 @@ public:
     TestDocument();
     void onConstructed() override;
     InitForm initForm() const override { return InitForm::NoParameter; }
+    using rt::ContentDocument::init;
     void init() override;
 
     // Class-level state: each loaded copy of the module code has its own.
