@@ -6,12 +6,12 @@
 namespace rt {
 
 struct Point {
-    double x { 0 };
-    double y { 0 };
+    double x{0};
+    double y{0};
 
-    Point operator+(Point o) const { return { x + o.x, y + o.y }; }
-    Point operator-(Point o) const { return { x - o.x, y - o.y }; }
-    Point operator*(double s) const { return { x * s, y * s }; }
+    Point operator+(Point o) const { return {x + o.x, y + o.y}; }
+    Point operator-(Point o) const { return {x - o.x, y - o.y}; }
+    Point operator*(double s) const { return {x * s, y * s}; }
     bool operator==(const Point&) const = default;
     double length() const { return std::hypot(x, y); }
     static double distance(Point a, Point b) { return (a - b).length(); }
