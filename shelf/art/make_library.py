@@ -186,8 +186,9 @@ w(f'''  <!-- The host: one frame holding every part, bottom to top. The filter b
       <instance name="filterbox1" symbol="filterBox" x="716" y="10" scaleX="{S:.6f}" scaleY="{S:.6f}"/>
       <instance name="filterbox2" symbol="filterBox" x="834" y="10" scaleX="{S:.6f}" scaleY="{S:.6f}"/>
       <instance name="btnqr" symbol="btnqr" x="956" y="10"/>
-      <instance name="btnSnap" symbol="btnSnap" x="904" y="664"/>
       <instance name="mainmask" symbol="mainmask"/>
+      <!-- Above the cover: the snap button ends a capture that runs under the cover. -->
+      <instance name="btnSnap" symbol="btnSnap" x="904" y="664"/>
       <instance name="htmlbar" symbol="htmlbar"/>
       <!-- The bar's buttons stand right of the logo, which stays above the bar after the welcome. -->
       <instance name="btnbarback" symbol="btnbarback" x="352" y="3"/>
