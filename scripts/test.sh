@@ -21,6 +21,7 @@ fi
 export WEBKIT_DISABLE_COMPOSITING_MODE=1
 
 "$root/scripts/build.sh" release
+KESTROVA_SHEET="$root/build/tools/kestrova-sheet" "$root/scripts/check-art.sh"
 (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 300)
 
 "$root/scripts/build.sh" asan

@@ -1,28 +1,17 @@
-# Draws the sample catalogue's pictures (welcome screen, thumbnails, detail pictures) with ImageMagick.
-# Run from the repository root: python3 shelf/art/make_pictures.py
-import os
-import subprocess
+#!/usr/bin/env python3
+"""Draws the sample catalogue's pictures (welcome screen, thumbnails, detail pictures) with the art
+kit's ImageMagick helpers; the pictures' titles are in shelf/art/texts.tsv (pic.* rows).
+Run from anywhere: python3 shelf/art/make_pictures.py [ROOT]"""
+import sys
+from pathlib import Path
 
-OUT = "content/images"
-FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"
-os.makedirs(OUT, exist_ok=True)
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from art import output, style  # noqa: E402
+from art.pictures import CJK_BOLD as FONT, convert, draw  # noqa: E402
+from art.text import EDITIONS, Texts  # noqa: E402
 
-
-# 8-bit samples and no time stamps, so a second run writes the same bytes.
-PNG8 = ["-depth", "8", "-define", "png:exclude-chunks=date,time"]
-
-
-def convert(*args):
-    *ops, out = args
-    subprocess.run(["convert", *ops, *PNG8, out], check=True)
-
-
-def draw(*primitives):
-    args = []
-    for p in primitives:
-        args += ["-draw", p]
-    return args
-
+TEXTS = Texts(Path(__file__).resolve().parent / "texts.tsv")
+OUT = output("content/images")
 
 convert("-size", "1024x768", "gradient:#F4F6F8-#DCE8F5",
         "-fill", "#2F6FB3", *draw("rectangle 0,640 1024,768"),
@@ -35,8 +24,9 @@ convert("-size", "600x300", "xc:none", "-fill", "white", "-stroke", "#CBD2D9",
         *draw("roundrectangle 0,0 599,299 12,12"), "-stroke", "none", "-fill", "#2F6FB3",
         *draw("roundrectangle 40,90 140,190 16,16"), "-fill", "white",
         *draw("polygon 62,110 88,104 88,172 62,178", "polygon 92,104 118,110 118,178 92,172"),
-        "-font", FONT, "-fill", "#1F2933", "-pointsize", "54", "-annotate", "+170+150", "Kestrova",
-        "-fill", "#52606D", "-pointsize", "26", "-annotate", "+172+196", "課本伴讀 · Textbook companion",
+        "-font", FONT, "-fill", "#1F2933", "-pointsize", "54", "-annotate", "+170+150", TEXTS.get("name", EDITIONS[0]),
+        "-fill", "#52606D", "-pointsize", "26", "-annotate", "+172+196",
+        TEXTS.get("tagline", EDITIONS[1]) + " · " + TEXTS.get("tagline", EDITIONS[0]),
         "-colors", "64", f"{OUT}/welcome_mid.png")
 
 WHITE_LINE = ["-stroke", "white", "-strokewidth", "6", "-fill", "none"]
@@ -68,21 +58,13 @@ def picture(name, accent, glyph, title):
             "-colors", "24", f"{OUT}/{name}_t.png")
 
 
-for args in [
-    ("decay", "#2F6FB3", "atom", "Radioactive decay"),
-    ("decay_ce", "#2F6FB3", "atom", "放射性衰變"),
-    ("envelope", "#2E6F8E", "house", "Building envelope"),
-    ("envelope_ce", "#2E6F8E", "house", "建築物外殼"),
-    ("reactor", "#3F5F9F", "reactor", "Water reactor"),
-    ("reactor_ce", "#3F5F9F", "reactor", "壓水式反應堆"),
-    ("loudness", "#5B4FA8", "wave", "Equal loudness"),
-    ("loudness_ce", "#5B4FA8", "wave", "等響度曲線"),
-    ("ultrasound", "#2F6FB3", "wave", "Ultrasound"),
-    ("ct_ce", "#3B3F8F", "ring", "電腦斷層掃描"),
-    ("glossary", "#52606D", "page", "Glossary 詞彙"),
-    ("wordcatch", "#E07B1F", "letters", "Word catch"),
-    ("labsafety", "#B7472A", "page", "Lab safety 安全"),
-    ("website", "#2E8B57", "globe", "Textbook site"),
-    ("publisher", "#2E8B57", "globe", "Publisher"),
-]:
-    picture(*args)
+PICTURES = [  # name, accent, glyph; the titles are the rows pic.NAME
+    ("decay", style.PHYSICS, "atom"), ("envelope", "#2E6F8E", "house"), ("reactor", "#3F5F9F", "reactor"),
+    ("loudness", "#5B4FA8", "wave"), ("ultrasound", style.PHYSICS, "wave"), ("ct", style.ASTRONOMY, "ring"),
+    ("glossary", style.SECONDARY, "page"), ("wordcatch", style.GAMES, "letters"), ("labsafety", "#B7472A", "page"),
+    ("website", style.MATHEMATICS, "globe"), ("publisher", style.MATHEMATICS, "globe"),
+]
+for name, accent, glyph in PICTURES:
+    for edition in EDITIONS:  # an entry has a picture in each edition that has a title for it
+        if title := TEXTS.get(f"pic.{name}", edition):
+            picture(name + edition.suffix, accent, glyph, title)
