@@ -5,7 +5,7 @@
 namespace shelf {
 
 void FilePictureSource::load(const std::string& path, Done done) {
-    auto loader = std::make_shared<rt::PictureLoader>(m_applicationFolder.string());
+    auto loader = std::make_shared<rt::PictureLoader>(m_applicationFolder.string(), m_cache);
     std::uint64_t id = ++m_next;
     m_pending[id] = loader;
     std::weak_ptr<FilePictureSource> weak = weak_from_this();

@@ -1,4 +1,5 @@
-// Pictures read from the application folder through the runtime's picture loader.
+// Pictures read from the application folder through the runtime's picture loader; loads of one file
+// share its decoded copy.
 #pragma once
 
 #include "shelf/PictureSource.h"
@@ -18,6 +19,7 @@ public:
 
 private:
     std::filesystem::path m_applicationFolder;
+    std::shared_ptr<rt::PictureCache> m_cache{std::make_shared<rt::PictureCache>()};
     // Each load has its own loader, kept until it completes, so several loads can be under way.
     std::map<std::uint64_t, std::shared_ptr<rt::PictureLoader>> m_pending;
     std::uint64_t m_next{0};

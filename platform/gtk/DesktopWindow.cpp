@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace gtkshell {
 
@@ -109,6 +111,7 @@ DesktopWindow::DesktopWindow(GtkApplication* app, const std::filesystem::path& a
     gtk_overlay_add_overlay(GTK_OVERLAY(overlay), m_layer);
     gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(overlay), m_layer, TRUE);
     gtk_container_add(GTK_CONTAINER(m_window), overlay);
+    gtk_widget_show_all(overlay);
     gtk_widget_set_can_focus(m_canvas, TRUE);
     gtk_widget_add_events(m_canvas, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                         GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK |
@@ -143,6 +146,7 @@ DesktopWindow::DesktopWindow(GtkApplication* app, const std::filesystem::path& a
     m_services.clipboard = std::make_shared<GtkClipboardService>();
     m_services.saveDialog = std::make_shared<GtkSaveDialog>(GTK_WINDOW(m_window));
 
+    m_reportFrames = std::getenv("KESTROVA_REPORT_FRAMES") != nullptr;
     m_core = std::make_unique<shell::ShellCore>(m_clock, m_services, shell::SoundOutput::Device);
     m_core->stage()->setCursorListener([this](rt::Cursor c) {
         GdkWindow* w = gtk_widget_get_window(m_canvas);
@@ -166,9 +170,18 @@ void DesktopWindow::start(const shell::ProgramStart& program) {
 }
 
 void DesktopWindow::present() {
-    gtk_widget_show_all(m_window);
+    m_presentWanted = true;
+    if (!m_shown && !settled()) return;
+    m_shown = true;
     gtk_window_present(GTK_WINDOW(m_window));
     gtk_widget_grab_focus(m_canvas);
+}
+
+bool DesktopWindow::settled() const {
+    constexpr double kLongestWaitMs = 500;
+    auto due = m_clock.nextDueTime();
+    bool idle = m_clock.frameCount() > 0 && (!due || *due > m_clock.elapsedMs());
+    return idle || m_clock.elapsedMs() > kLongestWaitMs;
 }
 
 rt::Point DesktopWindow::toStage(double wx, double wy) const {
@@ -197,6 +210,7 @@ void DesktopWindow::draw(cairo_t* cr) {
         m_renderer.render(fcr.get(), *m_core->stage(), options);
         cairo_surface_flush(m_frame.get());
         m_drawnChanges = changes;
+        if (m_reportFrames) std::fprintf(stderr, "frame at %.1f ms\n", m_clock.elapsedMs());
     }
     cairo_set_source_surface(cr, m_frame.get(), 0, 0);
     cairo_paint(cr);
@@ -250,6 +264,7 @@ bool DesktopWindow::key(bool down, unsigned keyval) {
 
 void DesktopWindow::pump() {
     m_clock.pump();
+    if (m_presentWanted && !m_shown) present();
     if (rt::FrameLoop::instance().changes() != m_drawnChanges) gtk_widget_queue_draw(m_canvas);
     armTimer();
 }

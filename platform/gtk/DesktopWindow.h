@@ -22,6 +22,9 @@ public:
 
     void start(const shell::ProgramStart& program);
     void invoke(const std::string& url) { m_services.invocations->invoke(url); }
+    // Shows the window and gives it the focus; a window whose program has not yet settled its first
+    // frame shows when it has, so that the first frame shown is the program's first picture and not
+    // a state it passes through on the way there.
     void present();
 
     // Stage coordinates of a window point, and window pixels of a stage rectangle.
@@ -38,6 +41,8 @@ public:
 
 private:
     void armTimer();
+    // Whether the program has run a frame and what it started then is done, or has had long enough.
+    bool settled() const;
 
     GtkWidget* m_window{nullptr};
     GtkWidget* m_canvas{nullptr};
@@ -51,6 +56,9 @@ private:
     rt::SurfaceHandle m_frame;
     uint64_t m_drawnChanges{~0ull};
     unsigned m_timer{0};
+    bool m_presentWanted{false};
+    bool m_shown{false};
+    bool m_reportFrames{false}; // KESTROVA_REPORT_FRAMES: a line on standard error per frame shown
 };
 
 } // namespace gtkshell

@@ -79,7 +79,7 @@ void HeadlessShell::settle() {
     m_out.flush();
 }
 
-bool HeadlessShell::screenshot(const std::string& path) {
+rt::SurfaceHandle HeadlessShell::draw() {
     rt::Rectangle area = visibleArea();
     int w = static_cast<int>(std::lround(area.width)), h = static_cast<int>(std::lround(area.height));
     rt::SurfaceHandle surface = rt::makeImageSurface(w, h);
@@ -91,6 +91,12 @@ bool HeadlessShell::screenshot(const std::string& path) {
     options.matrix = rt::Matrix::translation(-area.x, -area.y);
     renderer.render(cr.get(), *m_core->stage(), options);
     cairo_surface_flush(surface.get());
+    return surface;
+}
+
+bool HeadlessShell::screenshot(const std::string& path) {
+    rt::SurfaceHandle surface = draw();
+    int w = cairo_image_surface_get_width(surface.get()), h = cairo_image_surface_get_height(surface.get());
     auto png = rt::encodePng(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get())),
                              w, h, cairo_image_surface_get_stride(surface.get()) / 4);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -156,6 +162,10 @@ bool HeadlessShell::execute(const ScriptCommand& c) {
             m_out << "error: line " << c.line << ": cannot write " << c.text << "\n";
             return false;
         }
+        break;
+    case Kind::Draw:
+        draw();
+        m_out << "drawn\n";
         break;
     case Kind::Tree: {
         m_out << dumpTree(*m_core->stage());

@@ -5,6 +5,7 @@
 #include "platform/common/ShellCore.h"
 #include "platform/headless/Script.h"
 #include "runtime/core/Clock.h"
+#include "runtime/render/CairoHandles.h"
 #include "runtime/services/Services.h"
 
 #include <filesystem>
@@ -37,6 +38,8 @@ public:
     rt::NameSpace& names() { return m_core->names(); }
     rt::Rectangle visibleArea() const;
     bool screenshot(const std::string& path);
+    // The visible area drawn on white, as a screenshot shows it.
+    rt::SurfaceHandle draw();
 
 private:
     bool execute(const ScriptCommand& c);

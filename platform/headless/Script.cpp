@@ -35,6 +35,7 @@ const std::map<std::string, std::pair<Kind, Args>>& verbs() {
         {"qr", {Kind::Qr, Args::Text}},
         {"web-navigate", {Kind::WebNavigate, Args::Text}},
         {"screenshot", {Kind::Screenshot, Args::Text}},
+        {"draw", {Kind::Draw, Args::Text}},
         {"tree", {Kind::Tree, Args::Text}},
     };
     return v;
@@ -81,7 +82,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
         }
         case Args::Text:
             c.text = rest;
-            if (c.text.empty() && c.kind != Kind::Tree && c.kind != Kind::Type) {
+            if (c.text.empty() && c.kind != Kind::Tree && c.kind != Kind::Type && c.kind != Kind::Draw) {
                 error = {lineNo, verb + " needs an argument"};
                 return std::nullopt;
             }

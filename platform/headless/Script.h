@@ -1,6 +1,7 @@
 // The headless shell's script: one command a line, '#' starts a comment.
 //   wait MS | press X Y | move X Y | release X Y | click X Y | key NAME | type TEXT | invoke URL
 //   qr TEXT | web-navigate URL | screenshot FILE.png | tree
+//   draw (renders the visible area as a screenshot does, keeps nothing, and says "drawn")
 #pragma once
 
 #include <optional>
@@ -22,6 +23,7 @@ struct ScriptCommand {
         Qr,
         WebNavigate,
         Screenshot,
+        Draw,
         Tree
     };
     Kind kind{Kind::Wait};

@@ -24,6 +24,11 @@ void PictureLoader::load(const std::string& path) {
 }
 
 void PictureLoader::finish(const std::string& fullPath) {
+    if (m_cache && (m_bitmap = m_cache->find(fullPath))) {
+        Event event(Event::COMPLETE);
+        dispatchEvent(event);
+        return;
+    }
     std::string error;
     std::ifstream in(fullPath, std::ios::binary);
     if (!in) {
@@ -32,6 +37,7 @@ void PictureLoader::finish(const std::string& fullPath) {
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         m_bitmap = decodeImage(bytes);
         if (!m_bitmap) error = "not a readable PNG or JPEG picture: " + fullPath;
+        if (m_cache) m_cache->store(fullPath, m_bitmap);
     }
     if (!error.empty()) {
         debug("PictureLoader: " + error);

@@ -1,10 +1,12 @@
 // Loads a PNG or JPEG picture from a path relative to a base folder. The result arrives on a later
 // turn of the loop: "complete" with bitmapData() and its natural size, or "ioError" (a TextEvent
-// with the reason) for a missing, unreadable or corrupt file.
+// with the reason) for a missing, unreadable or corrupt file. Loaders given one cache share the
+// decoded copy of a file.
 #pragma once
 
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/render/PictureCache.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +16,8 @@ namespace rt {
 class PictureLoader : public EventDispatcher {
 public:
     PictureLoader() = default;
-    explicit PictureLoader(std::string baseFolder) : m_baseFolder(std::move(baseFolder)) {}
+    explicit PictureLoader(std::string baseFolder, std::shared_ptr<PictureCache> cache = nullptr)
+        : m_baseFolder(std::move(baseFolder)), m_cache(std::move(cache)) {}
 
     const std::string& baseFolder() const { return m_baseFolder; }
     void setBaseFolder(std::string folder) { m_baseFolder = std::move(folder); }
@@ -31,6 +34,7 @@ private:
     void finish(const std::string& fullPath);
 
     std::string m_baseFolder;
+    std::shared_ptr<PictureCache> m_cache;
     std::string m_path;
     std::shared_ptr<BitmapData> m_bitmap;
     // Completion tasks hold this weakly, so a loader destroyed before its load finishes is not touched.
