@@ -1,5 +1,6 @@
 #include "runtime/render/PictureCache.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace rt {
@@ -32,7 +33,11 @@ std::shared_ptr<BitmapData> PictureCache::find(const std::string& path) {
 void PictureCache::store(const std::string& path, const std::shared_ptr<BitmapData>& picture) {
     Entry entry;
     if (!picture || picture->width() == 0 || !stamp(path, entry.modified, entry.size)) return;
-    std::erase_if(m_entries, [](const auto& e) { return e.second.picture.expired(); });
+    // Entries of released pictures go in a sweep each time the table has doubled, not on every store.
+    if (m_entries.size() >= m_sweepAt) {
+        std::erase_if(m_entries, [](const auto& e) { return e.second.picture.expired(); });
+        m_sweepAt = std::max<std::size_t>(64, 2 * m_entries.size());
+    }
     entry.picture = picture;
     m_entries[path] = std::move(entry);
 }

@@ -27,6 +27,7 @@ private:
         std::weak_ptr<BitmapData> picture;
     };
     std::unordered_map<std::string, Entry> m_entries;
+    std::size_t m_sweepAt{64};
 };
 
 } // namespace rt
