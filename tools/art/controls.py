@@ -122,20 +122,25 @@ def drop_down(lib, display_name, row_bg_name, row_name, font, width=384, height=
                comment="A row of the drop-down lists: txt as shown, txt1 while the pointer is over it.")
 
 
+KNOB_LENGTH = 18.8  # the sliders' code takes every knob to be this long (SliderMath.h)
+
+
 def slider(lib, name, track_name, knob_name, fill_name, length, vertical=False, cls=None):
-    """A slider: its track, the fill layer over the travelled part and the knob. A horizontal knob's
-    origin is its left end, a vertical one's its bottom end at the track's foot."""
-    thickness, knob = 8, 20
+    """A slider: its track, the fill layer over the travelled part and the knob. The code reads the
+    travel from the track's size, so the track is a fill without a stroke. A horizontal knob's origin
+    is its left end, a vertical one's its bottom end, placed at the track's foot."""
+    thickness, reach = 8, 6
     if vertical:
-        lib.symbol(track_name, [shape(path(rrect(0, 0, thickness, length, 4), fill=style.TRACK, stroke=style.BORDER))])
-        lib.symbol(knob_name, [shape(path(rrect(-6, -knob, thickness + 12, knob, 6), fill=style.ACCENT,
-                                          stroke=style.ACCENT_DARK))])
+        track = rrect(0, 0, thickness, length, 4)
+        knob = rrect(-reach, -KNOB_LENGTH, thickness + 2 * reach, KNOB_LENGTH, 4)
         placed = dict(y=length)
     else:
-        lib.symbol(track_name, [shape(path(rrect(0, 0, length, thickness, 4), fill=style.TRACK, stroke=style.BORDER))])
-        lib.symbol(knob_name, [shape(path(rrect(0, -6, knob, thickness + 12, 6), fill=style.ACCENT,
-                                          stroke=style.ACCENT_DARK))])
+        track = rrect(0, 0, length, thickness, 4)
+        knob = rrect(0, -reach, KNOB_LENGTH, thickness + 2 * reach, 4)
         placed = {}
+    lib.symbol(track_name, [shape(path(track, fill=style.MUTED))])
+    lib.symbol(knob_name, [shape(path(knob, fill=style.ACCENT, stroke=style.ACCENT_DARK))])
     lib.symbol(fill_name, [])
-    return lib.symbol(name, [instance(track_name, name="track", id=1), instance(fill_name, name="fillContainer", id=2, **placed),
+    return lib.symbol(name, [instance(track_name, name="track", id=1),
+                             instance(fill_name, name="fillContainer", id=2, **placed),
                              instance(knob_name, name="node", id=3, **placed)], cls=cls)
