@@ -3,7 +3,7 @@
 #include "platform/common/SharedModule.h"
 #include "platform/gtk/DesktopShell.h"
 #include "platform/headless/HeadlessShell.h"
-#include "shelf/ShelfProgram.h"
+#include "shelf/program/ShelfProgram.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,8 +1,8 @@
 // The shelf's grid with 200 entries: the start-up from the catalogue to the ready shelf, one layout
 // of the grid (a filter change), and one scroll step of the widened shelf with its rendering.
-#include "shelf/HostEnvironment.h"
-#include "shelf/ShelfClasses.h"
-#include "shelf/kestrovacore.h"
+#include "shelf/host/HostEnvironment.h"
+#include "shelf/host/kestrovacore.h"
+#include "shelf/program/ShelfClasses.h"
 
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"

@@ -2,7 +2,7 @@
 // answered on a later turn by itself (a 10 x 10 picture, or none for paths in `missing`).
 #pragma once
 
-#include "shelf/PictureSource.h"
+#include "shelf/pictures/PictureSource.h"
 
 #include "runtime/core/Clock.h"
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "tests/shelf/host/FakePictureSource.h"
-#include "tests/shelf/model/DebugCapture.h"
+#include "tests/support/DebugCapture.h"
 
-#include "shelf/HostEnvironment.h"
-#include "shelf/ShelfClasses.h"
-#include "shelf/kestrovacore.h"
-#include "shelf/util.h"
+#include "shelf/host/HostEnvironment.h"
+#include "shelf/host/kestrovacore.h"
+#include "shelf/program/ShelfClasses.h"
+#include "shelf/util/util.h"
 
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"

@@ -1,7 +1,7 @@
 // Both passes over the catalogue: root attributes, entry records, odd documents and unreadable files.
 #include "shelf/model/CatalogueReader.h"
 
-#include "DebugCapture.h"
+#include "tests/support/DebugCapture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // Choosing rows of a filter box and the open list's geometry.
 #include "shelf/model/FilterBoxState.h"
 
-#include "DebugCapture.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "shelf/model/LaunchById.h"
 
 #include "CatalogueFixture.h"
-#include "DebugCapture.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 

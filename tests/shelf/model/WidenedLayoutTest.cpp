@@ -1,7 +1,7 @@
 // Widened layout on screens of several shapes, and the welcome screen's sizes.
 #include "shelf/model/WidenedLayout.h"
 
-#include "DebugCapture.h"
+#include "tests/support/DebugCapture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

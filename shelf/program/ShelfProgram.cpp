@@ -1,7 +1,7 @@
-#include "shelf/ShelfProgram.h"
+#include "shelf/program/ShelfProgram.h"
 
-#include "shelf/FilePictureSource.h"
-#include "shelf/ShelfClasses.h"
+#include "shelf/pictures/FilePictureSource.h"
+#include "shelf/program/ShelfClasses.h"
 
 #include "runtime/core/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "shelf/filterBox.h"
+#include "shelf/parts/filterBox.h"
 
 #include "runtime/assets/Part.h"
 #include "runtime/display/MouseEvent.h"

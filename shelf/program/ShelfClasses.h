@@ -1,7 +1,7 @@
 // Registers the shelf's classes in the name space and loads the host's own asset library.
 #pragma once
 
-#include "shelf/HostEnvironment.h"
+#include "shelf/host/HostEnvironment.h"
 
 #include <memory>
 

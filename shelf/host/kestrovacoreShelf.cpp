@@ -1,7 +1,7 @@
 // The host's second pass over the catalogue, the grid, the filter boxes and the detail panel.
-#include "shelf/kestrovacore.h"
+#include "shelf/host/kestrovacore.h"
 
-#include "shelf/PartOps.h"
+#include "shelf/host/PartOps.h"
 #include "shelf/model/CatalogueReader.h"
 #include "shelf/model/FilterLabels.h"
 #include "shelf/model/GridLayout.h"

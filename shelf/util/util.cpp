@@ -1,4 +1,4 @@
-#include "shelf/util.h"
+#include "shelf/util/util.h"
 
 #include "runtime/core/Debug.h"
 

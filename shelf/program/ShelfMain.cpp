@@ -1,6 +1,6 @@
-#include "shelf/ShelfMain.h"
+#include "shelf/program/ShelfMain.h"
 
-#include "shelf/kestrovacore.h"
+#include "shelf/host/kestrovacore.h"
 #include "shelf/libs/QZMathReadLib.h"
 
 #include "runtime/core/Debug.h"

@@ -2,7 +2,7 @@
 // and the shell's stage, services and name space.
 #pragma once
 
-#include "shelf/HostEnvironment.h"
+#include "shelf/host/HostEnvironment.h"
 #include "shelf/launch/LaunchHost.h"
 
 namespace shelf {

@@ -1,4 +1,4 @@
-#include "shelf/filterboxItem.h"
+#include "shelf/parts/filterboxItem.h"
 
 #include "runtime/assets/Part.h"
 

@@ -1,4 +1,4 @@
-#include "shelf/FilePictureSource.h"
+#include "shelf/pictures/FilePictureSource.h"
 
 #include "runtime/core/Clock.h"
 

@@ -2,7 +2,7 @@
 // share its decoded copy.
 #pragma once
 
-#include "shelf/PictureSource.h"
+#include "shelf/pictures/PictureSource.h"
 
 #include "runtime/render/PictureLoader.h"
 

@@ -2,7 +2,7 @@
 // adds the host. Its layout holds the shelf background `mainback` and the welcome page's grid.
 #pragma once
 
-#include "shelf/HostEnvironment.h"
+#include "shelf/host/HostEnvironment.h"
 
 #include "runtime/display/MovieClip.h"
 

@@ -1,8 +1,8 @@
 // A grid button: the entry's thumbnail and name, and the entry's record in `ginfo`.
 #pragma once
 
-#include "shelf/PictureSource.h"
 #include "shelf/model/CatalogueEntry.h"
+#include "shelf/pictures/PictureSource.h"
 
 #include "runtime/display/MovieClip.h"
 #include "runtime/text/TextField.h"

@@ -1,9 +1,9 @@
-#include "shelf/kestrovacore.h"
+#include "shelf/host/kestrovacore.h"
 
-#include "shelf/PartOps.h"
+#include "shelf/host/PartOps.h"
 #include "shelf/launch/LocalDocuments.h"
 #include "shelf/model/CatalogueReader.h"
-#include "shelf/util.h"
+#include "shelf/util/util.h"
 
 #include "runtime/assets/NineSlice.h"
 #include "runtime/assets/Part.h"

@@ -2,8 +2,8 @@
 // the source of pictures. Everything it refers to lives for the whole run.
 #pragma once
 
-#include "shelf/PictureSource.h"
 #include "shelf/launch/InvocationQueue.h"
+#include "shelf/pictures/PictureSource.h"
 
 #include "platform/common/ShellContext.h"
 

@@ -1,10 +1,10 @@
-#include "shelf/ShelfClasses.h"
+#include "shelf/program/ShelfClasses.h"
 
-#include "shelf/ShelfMain.h"
-#include "shelf/filterBox.h"
-#include "shelf/filterboxItem.h"
-#include "shelf/gamebutton.h"
-#include "shelf/kestrovacore.h"
+#include "shelf/host/kestrovacore.h"
+#include "shelf/parts/filterBox.h"
+#include "shelf/parts/filterboxItem.h"
+#include "shelf/parts/gamebutton.h"
+#include "shelf/program/ShelfMain.h"
 
 #include "runtime/core/Debug.h"
 #include "runtime/widgets/PushButton.h"

@@ -3,15 +3,15 @@
 // catalogue, the grid, the filter boxes and the detail panel.
 #pragma once
 
-#include "shelf/HostEnvironment.h"
-#include "shelf/filterBox.h"
-#include "shelf/gamebutton.h"
-#include "shelf/launch/KestrovacoreLaunchHost.h"
+#include "shelf/host/HostEnvironment.h"
+#include "shelf/host/KestrovacoreLaunchHost.h"
 #include "shelf/launch/Launcher.h"
 #include "shelf/model/CatalogueItem.h"
 #include "shelf/model/CatalogueSettings.h"
 #include "shelf/model/PlatformClass.h"
 #include "shelf/model/WidenedLayout.h"
+#include "shelf/parts/filterBox.h"
+#include "shelf/parts/gamebutton.h"
 
 #include "runtime/core/Timer.h"
 #include "runtime/display/MouseEvent.h"

@@ -1,6 +1,6 @@
-#include "shelf/launch/KestrovacoreLaunchHost.h"
+#include "shelf/host/KestrovacoreLaunchHost.h"
 
-#include "shelf/kestrovacore.h"
+#include "shelf/host/kestrovacore.h"
 
 namespace shelf {
 

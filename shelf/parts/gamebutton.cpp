@@ -1,4 +1,4 @@
-#include "shelf/gamebutton.h"
+#include "shelf/parts/gamebutton.h"
 
 #include "runtime/assets/Part.h"
 #include "runtime/display/Bitmap.h"

@@ -2,8 +2,8 @@
 // "change" when the user chooses a different row.
 #pragma once
 
-#include "shelf/filterboxItem.h"
 #include "shelf/model/FilterBoxState.h"
+#include "shelf/parts/filterboxItem.h"
 
 #include "runtime/assets/NameSpace.h"
 #include "runtime/display/MovieClip.h"
