@@ -110,6 +110,10 @@ private:
     void dofilter(rt::Event& e);
     void gbclick(rt::MouseEvent& e);
     void loadGameInfoImage_ok(std::shared_ptr<rt::BitmapData> picture);
+    // The shown buttons in or near the scrolled view keep their thumbnails, the others drop them;
+    // checked after every layout and on every frame the grid has scrolled.
+    void wantThumbnailsInView();
+    void gridFrame(rt::Event& e);
 
     // Hand-over points of launching, web views and scanning.
     void keyHandler(rt::KeyboardEvent& e);
@@ -165,6 +169,7 @@ private:
     std::shared_ptr<rt::Sprite> welcomemc;
     // The grid container: the scroll pane's content, not the main document's background clip.
     std::shared_ptr<rt::DisplayObjectContainer> m_mainback;
+    std::optional<double> m_thumbnailScroll; // the scroll position the thumbnails were chosen at
     std::vector<CatalogueItem> m_items;
 
     bool m_started{false};

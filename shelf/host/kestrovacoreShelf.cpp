@@ -25,6 +25,7 @@ void kestrovacore::Loadxml(const std::optional<std::string>& text) {
         m_items.clear();
     }
     buildFilterBoxes();
+    addEventListener(rt::Event::ENTER_FRAME, this, &kestrovacore::gridFrame);
     ShowGameList("", "");
     showgameinfo();
     show(btnplay, currentButton != nullptr);
@@ -38,7 +39,7 @@ void kestrovacore::Loadxml(const std::optional<std::string>& text) {
 std::shared_ptr<gamebutton> kestrovacore::LoadGameItem(const CatalogueItem& item) {
     auto button = m_env.names().create<gamebutton>("gamebutton");
     if (!button) return nullptr;
-    button->construct(item.thumbnail, item.gname, *m_env.pictures);
+    button->construct(item.thumbnail, item.gname);
     button->setX(0);
     button->setY(0);
     button->ginfo = item.ginfo;
@@ -85,10 +86,25 @@ void kestrovacore::ShowGameList(const std::string& f1, const std::string& f2) {
     }
     // One re-measure after the loop gives the extent that re-measuring after every button would.
     scrollpane->update();
+    wantThumbnailsInView();
     std::optional<int> current;
     if (currentButton) current = currentButton->ginfo.idx;
     if (std::optional<int> selected = selectionAfterLayout(current, cells))
         currentButton = gcArray[static_cast<size_t>(*selected)];
+}
+
+void kestrovacore::wantThumbnailsInView() {
+    if (!scrollpane || !m_mainback || !m_env.pictures) return;
+    double scroll = scrollpane->horizontalScrollPosition(), width = scrollpane->viewportWidth();
+    m_thumbnailScroll = scroll;
+    for (const auto& button : gcArray) {
+        bool shown = button->parent() == m_mainback.get();
+        button->wantThumbnail(shown && cellNearView(button->x(), scroll, width), *m_env.pictures);
+    }
+}
+
+void kestrovacore::gridFrame(rt::Event&) {
+    if (scrollpane && m_thumbnailScroll != scrollpane->horizontalScrollPosition()) wantThumbnailsInView();
 }
 
 void kestrovacore::dofilter(rt::Event&) {

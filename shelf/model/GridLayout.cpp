@@ -16,9 +16,10 @@ bool passesFilter(const CatalogueEntry& entry, std::string_view f1, std::string_
     return (f1.empty() || checkflag(entry.cls1, f1)) && (f2.empty() || checkflag(entry.cls2, f2));
 }
 
-rt::Point gridCellPosition(int k) {
-    constexpr double pitch = 150;
-    return {(k / 3) * pitch, (k % 3) * pitch};
+rt::Point gridCellPosition(int k) { return {(k / 3) * kGridPitch, (k % 3) * kGridPitch}; }
+
+bool cellNearView(double cellX, double scroll, double viewportWidth) {
+    return cellX + kGridPitch > scroll - viewportWidth && cellX < scroll + 2 * viewportWidth;
 }
 
 std::vector<GridCell> layoutGrid(std::span<const CatalogueItem> items, std::string_view f1,

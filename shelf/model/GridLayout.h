@@ -19,7 +19,13 @@ bool checkflag(std::string_view list, std::string_view value);
 bool passesFilter(const CatalogueEntry& entry, std::string_view f1, std::string_view f2);
 
 // Position of the k-th shown button: columns of three cells, filled top-down, on a 150-point pitch.
+inline constexpr double kGridPitch = 150;
 rt::Point gridCellPosition(int k);
+
+// Whether the cell at `cellX` (in the grid's own space) is in the view scrolled to `scroll` of a
+// pane `viewportWidth` wide, or within one view's width of it on either side: the cells whose
+// thumbnails the grid keeps.
+bool cellNearView(double cellX, double scroll, double viewportWidth);
 
 struct GridCell {
     int idx{0}; // catalogue position of the button

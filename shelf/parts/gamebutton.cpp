@@ -1,7 +1,6 @@
 #include "shelf/parts/gamebutton.h"
 
 #include "runtime/assets/Part.h"
-#include "runtime/display/Bitmap.h"
 
 namespace shelf {
 
@@ -12,21 +11,30 @@ void gamebutton::onConstructed() {
     setMouseChildren(false);
 }
 
-void gamebutton::construct(const std::string& thumbnail, const std::string& name, PictureSource& pictures) {
+void gamebutton::construct(const std::string& thumbnail, const std::string& name) {
     if (n) n->setText(name);
-    LoadImage(thumbnail, pictures);
+    m_thumbnail = thumbnail;
 }
 
-void gamebutton::LoadImage(const std::string& path, PictureSource& pictures) {
+void gamebutton::wantThumbnail(bool wanted, PictureSource& pictures) {
+    if (wanted == m_wanted) return;
+    m_wanted = wanted;
+    std::uint64_t load = ++m_load;
+    if (!wanted) {
+        if (m_picture) removeChild(m_picture);
+        m_picture.reset();
+        return;
+    }
     std::weak_ptr<gamebutton> weak = self<gamebutton>();
-    pictures.load(path, [weak](std::shared_ptr<rt::BitmapData> picture) {
-        if (auto self = weak.lock()) self->loader_ok(std::move(picture));
+    pictures.load(m_thumbnail, [weak, load](std::shared_ptr<rt::BitmapData> picture) {
+        if (auto self = weak.lock()) self->loader_ok(load, std::move(picture));
     });
 }
 
-void gamebutton::loader_ok(std::shared_ptr<rt::BitmapData> picture) {
-    if (!picture) return;
-    addChildAt(std::make_shared<rt::Bitmap>(std::move(picture), true), std::min(1, numChildren()));
+void gamebutton::loader_ok(std::uint64_t load, std::shared_ptr<rt::BitmapData> picture) {
+    if (!picture || load != m_load) return;
+    m_picture = std::make_shared<rt::Bitmap>(std::move(picture), true);
+    addChildAt(m_picture, std::min(1, numChildren()));
 }
 
 } // namespace shelf

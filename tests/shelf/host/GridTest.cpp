@@ -266,5 +266,57 @@ TEST_F(ShelfGridPictures, MissingThumbnailLeavesTheCellWithoutAPicture) {
     EXPECT_EQ(h.host->gcArray[1]->n->text(), "b");
 }
 
+// Only the buttons in or near the scrolled view load their thumbnails; scrolling brings the
+// others in, and the ones left far behind give theirs up until they come back.
+TEST_F(ShelfGridPictures, ThumbnailsLoadAsTheGridScrollsThemIntoView) {
+    std::string entries;
+    for (int i = 0; i < 120; ++i)
+        entries += entry("e" + std::to_string(i), "", "en");
+    build("", entries);
+    auto scrollpane = h.part<rt::ScrollPane>("scrollpane");
+    ASSERT_TRUE(scrollpane);
+    auto requested = [&](int i) { return h.pictures->requestsOf("t/e" + std::to_string(i) + ".png"); };
+    auto hasThumbnail = [&](int i) {
+        for (const auto& child : h.host->gcArray[static_cast<size_t>(i)]->children())
+            if (dynamic_cast<rt::Bitmap*>(child.get())) return true;
+        return false;
+    };
+    const double width = scrollpane->viewportWidth();
+    const int nearColumns = static_cast<int>((2 * width) / 150) + 1; // the view and one more
+    EXPECT_EQ(requested(0), 1);
+    EXPECT_TRUE(hasThumbnail(0));
+    EXPECT_EQ(requested(3 * nearColumns - 1), 1);
+    EXPECT_EQ(requested(3 * (nearColumns + 1)), 0);
+    EXPECT_EQ(requested(119), 0);
+
+    scrollpane->setHorizontalScrollPosition(scrollpane->maxHorizontalScrollPosition());
+    h.frame();
+    h.turn();
+    EXPECT_EQ(requested(119), 1);
+    EXPECT_TRUE(hasThumbnail(119));
+    EXPECT_FALSE(hasThumbnail(0));
+
+    scrollpane->setHorizontalScrollPosition(0);
+    h.frame();
+    h.turn();
+    EXPECT_EQ(requested(0), 2);
+    EXPECT_TRUE(hasThumbnail(0));
+    EXPECT_FALSE(hasThumbnail(119));
+}
+
+// A filtered-away button gives up its thumbnail; a load answered after it was dropped is ignored.
+TEST_F(ShelfGridPictures, HiddenButtonsDropTheirThumbnailsAndLateAnswersAreIgnored) {
+    build("", eightEntries());
+    h.pictures->automatic = false;
+    h.host->applyfilter("", "zh");
+    EXPECT_FALSE(h.host->gcArray[0]->thumbnailWanted());
+    h.host->applyfilter("", "");
+    h.host->applyfilter("", "zh");
+    ASSERT_TRUE(h.pictures->complete("t/a.png"));
+    for (const auto& child : h.host->gcArray[0]->children())
+        EXPECT_FALSE(dynamic_cast<rt::Bitmap*>(child.get()));
+    EXPECT_TRUE(h.host->gcArray[1]->thumbnailWanted());
+}
+
 } // namespace
 } // namespace shelf::test

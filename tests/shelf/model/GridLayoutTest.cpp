@@ -15,6 +15,18 @@ TEST(ShelfGridLayout, ColumnsOfThreeFillTopDown) {
         EXPECT_EQ(shelf::gridCellPosition(k), expected[k]) << k;
 }
 
+TEST(ShelfGridLayout, CellsWithinOneViewOfTheScrolledViewAreNear) {
+    struct Case {
+        double cellX, scroll;
+        bool near;
+    };
+    // A 600-point view scrolled to 1200 shows 1200..1800; cells touching 600..2400 are near.
+    for (Case c : {Case{1200, 1200, true}, Case{1750, 1200, true}, Case{600, 1200, true},
+                   Case{451, 1200, true}, Case{450, 1200, false}, Case{2399, 1200, true},
+                   Case{2400, 1200, false}, Case{0, 0, true}, Case{1050, 0, true}, Case{1200, 0, false}})
+        EXPECT_EQ(shelf::cellNearView(c.cellX, c.scroll, 600), c.near) << c.cellX << " at " << c.scroll;
+}
+
 TEST(ShelfGridLayout, CheckflagMatchesWholeItemsExactly) {
     EXPECT_TRUE(shelf::checkflag("Physics,Compulsory", "Compulsory"));
     EXPECT_TRUE(shelf::checkflag("Physics", "Physics"));
