@@ -3,6 +3,7 @@
 #include "platform/common/SharedModule.h"
 #include "platform/gtk/DesktopShell.h"
 #include "platform/headless/HeadlessShell.h"
+#include "runtime/text/TextEngine.h"
 #include "shelf/program/ShelfProgram.h"
 
 #include <cstdlib>
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
         std::cout << "kestrova " << KESTROVA_VERSION << "\n";
         return 0;
     }
+    // The font map reads the font configuration on a thread of its own from its creation on; made
+    // now, that reading overlaps the loading of the shell instead of delaying the first text.
+    rt::TextEngine::shared();
     if (c->applicationFolder.empty()) c->applicationFolder = defaultApplicationFolder();
     c->applicationFolder = std::filesystem::absolute(c->applicationFolder);
     if (c->headless) return runHeadless(*c);
