@@ -17,15 +17,12 @@ const char* usage() {
            "  URL                  a link of the application's scheme: handed to the running program\n";
 }
 
-std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error) {
+rt::Result<CommandLine> parseCommandLine(int argc, char** argv) {
     CommandLine c;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= argc) {
-                error = std::string(name) + " needs a value";
-                return std::nullopt;
-            }
+        auto value = [&](const std::string& name) -> rt::Result<std::string> {
+            if (i + 1 >= argc) return rt::fail(name + " needs a value");
             return std::string(argv[++i]);
         };
         if (a == "--help" || a == "-h")
@@ -36,8 +33,8 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             c.headless = true;
         else if (a == "--app" || a == "--storage" || a == "--script" || a == "--platform" ||
                  a == "--screen") {
-            auto v = value(a.c_str());
-            if (!v) return std::nullopt;
+            auto v = value(a);
+            if (!v) return rt::fail(v.error());
             if (a == "--app")
                 c.applicationFolder = *v;
             else if (a == "--storage")
@@ -45,36 +42,27 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& 
             else if (a == "--script")
                 c.script = *v;
             else if (a == "--platform") {
-                if (*v != "ios" && *v != "android" && *v != "desktop") {
-                    error = "--platform must be ios, android or desktop";
-                    return std::nullopt;
-                }
+                if (*v != "ios" && *v != "android" && *v != "desktop")
+                    return rt::fail("--platform must be ios, android or desktop");
                 c.platform = *v;
             } else {
                 int w = 0, h = 0;
                 char extra = 0;
                 if (std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w <= 0 || h <= 0 ||
-                    w > 16384 || h > 16384) {
-                    error = "--screen must be WxH";
-                    return std::nullopt;
-                }
+                    w > 16384 || h > 16384)
+                    return rt::fail("--screen must be WxH");
                 c.screenWidth = w;
                 c.screenHeight = h;
             }
         } else if (!a.empty() && a[0] == '-') {
-            error = "unknown option " + a;
-            return std::nullopt;
+            return rt::fail("unknown option " + a);
         } else if (c.invocation.empty()) {
             c.invocation = a;
         } else {
-            error = "only one URL may be given";
-            return std::nullopt;
+            return rt::fail("only one URL may be given");
         }
     }
-    if (c.headless && c.script.empty()) {
-        error = "--headless needs --script FILE";
-        return std::nullopt;
-    }
+    if (c.headless && c.script.empty()) return rt::fail("--headless needs --script FILE");
     return c;
 }
 

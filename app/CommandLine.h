@@ -1,8 +1,9 @@
 // The kestrova command line.
 #pragma once
 
+#include "runtime/core/Result.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace app {
@@ -20,8 +21,8 @@ struct CommandLine {
     std::string invocation; // a URL of the application's scheme given as an argument
 };
 
-// Parses the arguments; nothing (and the reason) on a malformed line.
-std::optional<CommandLine> parseCommandLine(int argc, char** argv, std::string& error);
+// Parses the arguments; the reason when they are malformed.
+rt::Result<CommandLine> parseCommandLine(int argc, char** argv);
 const char* usage();
 
 } // namespace app

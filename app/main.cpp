@@ -24,10 +24,9 @@ int runHeadless(const app::CommandLine& c) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    headless::ScriptError error;
-    auto script = headless::parseScript(text.str(), error);
+    auto script = headless::parseScript(text.str());
     if (!script) {
-        std::cerr << "kestrova: " << c.script.string() << ":" << error.line << ": " << error.message << "\n";
+        std::cerr << "kestrova: " << c.script.string() << ":" << script.error() << "\n";
         return 2;
     }
     headless::HeadlessOptions o;
@@ -49,10 +48,9 @@ int runHeadless(const app::CommandLine& c) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto c = app::parseCommandLine(argc, argv, error);
+    auto c = app::parseCommandLine(argc, argv);
     if (!c) {
-        std::cerr << "kestrova: " << error << "\n" << app::usage();
+        std::cerr << "kestrova: " << c.error() << "\n" << app::usage();
         return 2;
     }
     if (c->help) {

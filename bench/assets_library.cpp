@@ -55,8 +55,8 @@ void BM_ParseAndRegister500Symbols(benchmark::State& state) {
     for (auto _ : state) {
         rt::NameSpace ns;
         auto r = ns.loadFiles(f);
-        if (!r.ok) state.SkipWithError(r.error.c_str());
-        benchmark::DoNotOptimize(r.registered.size());
+        if (!r.ok()) state.SkipWithError(r.error().c_str());
+        benchmark::DoNotOptimize(r->size());
     }
     state.counters["xml_bytes"] = static_cast<double>(f.begin()->second.size());
 }
@@ -64,7 +64,7 @@ BENCHMARK(BM_ParseAndRegister500Symbols)->Unit(benchmark::kMillisecond);
 
 void BM_Create1000InstancesOf20ChildSymbol(benchmark::State& state) {
     rt::NameSpace ns;
-    if (!ns.loadFiles(files()).ok) state.SkipWithError("library did not load");
+    if (!ns.loadFiles(files()).ok()) state.SkipWithError("library did not load");
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i)
             benchmark::DoNotOptimize(ns.createDisplay("Panel"));

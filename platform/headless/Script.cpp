@@ -43,7 +43,7 @@ const std::map<std::string, std::pair<Kind, Args>>& verbs() {
 
 } // namespace
 
-std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError& error) {
+rt::Result<std::vector<ScriptCommand>> parseScript(const std::string& text) {
     std::vector<ScriptCommand> out;
     std::istringstream in(text);
     std::string raw;
@@ -56,36 +56,28 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, S
         std::string verb = line.substr(0, sp);
         std::string rest = sp == std::string::npos ? "" : trim(line.substr(sp));
         auto it = verbs().find(verb);
-        if (it == verbs().end()) {
-            error = {lineNo, "unknown command \"" + verb + "\""};
-            return std::nullopt;
-        }
+        auto refuse = [lineNo](const std::string& message) {
+            return rt::fail(std::to_string(lineNo) + ": " + message);
+        };
+        if (it == verbs().end()) return refuse("unknown command \"" + verb + "\"");
         ScriptCommand c;
         c.kind = it->second.first;
         c.line = lineNo;
         switch (it->second.second) {
         case Args::Time:
-            if (!number(rest, c.x) || c.x < 0) {
-                error = {lineNo, "wait needs a time in ms"};
-                return std::nullopt;
-            }
+            if (!number(rest, c.x) || c.x < 0) return refuse("wait needs a time in ms");
             break;
         case Args::Point: {
             std::istringstream args(rest);
             std::string a, b, extra;
             args >> a >> b >> extra;
-            if (!number(a, c.x) || !number(b, c.y) || !extra.empty()) {
-                error = {lineNo, verb + " needs X Y"};
-                return std::nullopt;
-            }
+            if (!number(a, c.x) || !number(b, c.y) || !extra.empty()) return refuse(verb + " needs X Y");
             break;
         }
         case Args::Text:
             c.text = rest;
-            if (c.text.empty() && c.kind != Kind::Tree && c.kind != Kind::Type && c.kind != Kind::Draw) {
-                error = {lineNo, verb + " needs an argument"};
-                return std::nullopt;
-            }
+            if (c.text.empty() && c.kind != Kind::Tree && c.kind != Kind::Type && c.kind != Kind::Draw)
+                return refuse(verb + " needs an argument");
             break;
         }
         out.push_back(std::move(c));

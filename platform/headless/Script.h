@@ -4,7 +4,8 @@
 //   draw (renders the visible area as a screenshot does, keeps nothing, and says "drawn")
 #pragma once
 
-#include <optional>
+#include "runtime/core/Result.h"
+
 #include <string>
 #include <vector>
 
@@ -33,12 +34,8 @@ struct ScriptCommand {
     int line{0};
 };
 
-struct ScriptError {
-    int line{0};
-    std::string message;
-};
-
-// Parses a whole script; the first malformed line makes it fail with its line number.
-std::optional<std::vector<ScriptCommand>> parseScript(const std::string& text, ScriptError& error);
+// Parses a whole script; the first malformed line makes it fail, the message led by its line
+// number ("3: unknown command "jump"").
+rt::Result<std::vector<ScriptCommand>> parseScript(const std::string& text);
 
 } // namespace headless

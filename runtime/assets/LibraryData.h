@@ -65,6 +65,7 @@ struct SymbolDef {
     std::shared_ptr<const TimelineData> timeline;
     std::array<std::vector<std::shared_ptr<const TimelineItem>>, 4> states; // buttons, by ButtonState
     std::array<bool, 4> hasState{};
+    std::vector<std::string> places; // the names its instances refer to, each once
 };
 
 struct ParsedLibrary {

@@ -2,9 +2,11 @@
 
 #include "runtime/assets/LibraryParser.h"
 #include "runtime/assets/NameSpaceCore.h"
+#include "runtime/assets/SymbolCycles.h"
 #include "runtime/core/Debug.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace rt {
 
@@ -20,53 +22,46 @@ std::optional<std::string> mediaPath(const std::string& xmlFile, const std::stri
     return text;
 }
 
+Result<ParsedLibrary> parseLibrary(const std::shared_ptr<NameSpaceCore>& names, const std::string& xmlFile,
+                                   const LibraryLoader::Reader& read) {
+    auto xml = read(xmlFile);
+    if (!xml) return fail(xmlFile + ":0: the library file " + xml.error());
+    std::string_view text(reinterpret_cast<const char*>(xml->data()), xml->size());
+    auto library = LibraryParser(names, xmlFile).parse(text);
+    if (!library) return library;
+    if (auto cycles = checkSymbolCycles(*library, *names, xmlFile); !cycles) return fail(cycles.error());
+
+    size_t index = 0;
+    auto readMedia = [&](MediaAsset& asset) -> Result<void> {
+        int line = index < library->mediaLines.size() ? library->mediaLines[index] : 0;
+        ++index;
+        std::string where = xmlFile + ":" + std::to_string(line) + ": media ";
+        auto path = mediaPath(xmlFile, asset.file);
+        if (!path) return fail(where + "path \"" + asset.file + "\" leaves the library folder");
+        auto bytes = read(*path);
+        if (!bytes) return fail(where + "file \"" + asset.file + "\" " + bytes.error());
+        asset.bytes = std::make_shared<const Bytes>(std::move(*bytes));
+        return {};
+    };
+    for (auto& b : library->bitmaps)
+        if (auto r = readMedia(b); !r) return fail(r.error());
+    for (auto& s : library->sounds)
+        if (auto r = readMedia(s); !r) return fail(r.error());
+    for (auto& f : library->fonts)
+        if (auto r = readMedia(f); !r) return fail(r.error());
+    return library;
+}
+
 } // namespace
 
 LoadResult LibraryLoader::load(const std::shared_ptr<NameSpaceCore>& names, const std::string& xmlFile,
                                const Reader& read) {
-    LoadResult result;
-    auto fail = [&](std::string message) {
-        result.error = std::move(message);
-        rt::debug("asset library not loaded: " + result.error);
-        return result;
-    };
-    auto xml = read(xmlFile);
-    if (!xml) return fail(xmlFile + ":0: the library file is missing");
-
-    ParsedLibrary library;
-    std::string error;
-    LibraryParser parser(names, xmlFile);
-    std::string_view text(reinterpret_cast<const char*>(xml->data()), xml->size());
-    if (!parser.parse(text, library, error)) return fail(error);
-
-    size_t index = 0;
-    auto readMedia = [&](MediaAsset& asset) -> bool {
-        int line = index < library.mediaLines.size() ? library.mediaLines[index] : 0;
-        ++index;
-        auto path = mediaPath(xmlFile, asset.file);
-        if (!path) {
-            error = xmlFile + ":" + std::to_string(line) + ": media path \"" + asset.file +
-                    "\" leaves the library folder";
-            return false;
-        }
-        auto bytes = read(*path);
-        if (!bytes) {
-            error = xmlFile + ":" + std::to_string(line) + ": media file \"" + asset.file + "\" is missing";
-            return false;
-        }
-        asset.bytes = std::make_shared<const Bytes>(std::move(*bytes));
-        return true;
-    };
-    for (auto& b : library.bitmaps)
-        if (!readMedia(b)) return fail(error);
-    for (auto& s : library.sounds)
-        if (!readMedia(s)) return fail(error);
-    for (auto& f : library.fonts)
-        if (!readMedia(f)) return fail(error);
-
-    result.registered = names->registerLibrary(library);
-    result.ok = true;
-    return result;
+    auto library = parseLibrary(names, xmlFile, read);
+    if (!library) {
+        rt::debug("asset library not loaded: " + library.error());
+        return fail(library.error());
+    }
+    return names->registerLibrary(*library);
 }
 
 } // namespace rt

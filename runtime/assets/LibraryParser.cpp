@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace rt {
@@ -23,6 +24,50 @@ const std::set<std::string, std::less<>> kPlacementAttributes{
     "id",       "name",   "x",     "y",       "scaleX",       "scaleY",
     "rotation", "matrix", "alpha", "visible", "mouseEnabled", "mouseChildren"};
 const std::set<std::string, std::less<>> kPlacementChildren{"colorTransform", "glow", "blur", "colorMatrix"};
+
+using Names = std::set<std::string, std::less<>>;
+
+Names with(Names names, std::initializer_list<const char*> more) {
+    names.insert(more.begin(), more.end());
+    return names;
+}
+
+// The attributes each element may carry; any other is refused, so a misspelt or unsupported one
+// (a dash pattern, say) is an error and not a silent difference.
+const std::map<std::string, Names, std::less<>>& knownAttributes() {
+    static const std::map<std::string, Names, std::less<>> known{
+        {"library", {}},
+        {"symbol", {"name", "class", "base", "scale9"}},
+        {"button", {"name", "class", "base", "scale9"}},
+        {"bitmap", {"name", "file"}},
+        {"sound", {"name", "file"}},
+        {"font", {"name", "file", "family", "bold", "italic"}},
+        {"frame", {"label", "duration"}},
+        {"up", {}},
+        {"over", {}},
+        {"down", {}},
+        {"hit", {}},
+        {"instance", with(kPlacementAttributes, {"symbol"})},
+        {"image", with(kPlacementAttributes, {"bitmap"})},
+        {"shape", kPlacementAttributes},
+        {"text", with(kPlacementAttributes,
+                      {"width", "height", "font", "size", "color", "bold", "italic", "align", "html", "type",
+                       "multiline", "wordWrap", "selectable", "restrict", "maxChars"})},
+        {"path",
+         {"d", "fill", "fill-alpha", "fill-rule", "stroke", "stroke-width", "stroke-alpha", "caps", "joints",
+          "miter-limit"}},
+        {"linearGradient", {"matrix", "box", "spread", "focal"}},
+        {"radialGradient", {"matrix", "box", "spread", "focal"}},
+        {"stop", {"ratio", "color", "alpha"}},
+        {"colorTransform",
+         {"redMultiplier", "greenMultiplier", "blueMultiplier", "alphaMultiplier", "redOffset", "greenOffset",
+          "blueOffset", "alphaOffset"}},
+        {"glow", {"color", "alpha", "blurX", "blurY", "strength", "quality", "inner", "knockout"}},
+        {"blur", {"blurX", "blurY", "quality"}},
+        {"colorMatrix", {"values"}},
+    };
+    return known;
+}
 
 bool parseDouble(std::string_view s, double& out) {
     while (!s.empty() && s.front() == ' ')
@@ -67,7 +112,33 @@ public:
         throw ParseError{lineOf(n), message};
     }
 
+    // Refuses documents nested deeper than the format ever needs, before anything recurses over
+    // them, and attributes the format does not know. Walks the tree without recursion.
+    void checkShape(const pugi::xml_node& root) const {
+        int depth = 1;
+        pugi::xml_node n = root;
+        while (n) {
+            if (n.type() == pugi::node_element) {
+                if (depth > kMaxLibraryDepth)
+                    fail(n, "elements nest deeper than " + std::to_string(kMaxLibraryDepth) + " levels");
+                checkAttributes(n);
+            }
+            if (n.first_child()) {
+                n = n.first_child();
+                ++depth;
+                continue;
+            }
+            while (n && n != root && !n.next_sibling()) {
+                n = n.parent();
+                --depth;
+            }
+            if (!n || n == root) break;
+            n = n.next_sibling();
+        }
+    }
+
     void library(const pugi::xml_node& root, ParsedLibrary& out, const std::string& file) {
+        checkShape(root);
         std::set<std::string> names;
         auto claim = [&](const pugi::xml_node& n) {
             std::string name = required(n, "name");
@@ -124,6 +195,15 @@ public:
     }
 
 private:
+    void checkAttributes(const pugi::xml_node& n) const {
+        const auto& known = knownAttributes();
+        auto it = known.find(n.name());
+        if (it == known.end()) return; // the element itself is refused where it stands
+        for (auto a : n.attributes())
+            if (!it->second.count(a.name()))
+                fail(n, std::string("unknown attribute ") + a.name() + " on <" + n.name() + ">");
+    }
+
     std::string required(const pugi::xml_node& n, const char* attr) const {
         auto a = n.attribute(attr);
         if (!a || !*a.value()) fail(n, std::string("<") + n.name() + "> needs a " + attr + " attribute");
@@ -195,11 +275,20 @@ private:
             if (std::string_view(f.name()) != "frame")
                 fail(f, std::string("unknown element <") + f.name() + "> in <symbol>");
             int duration = integer(f, "duration", 1);
-            if (duration < 1 || duration > 100000) fail(f, "duration must be 1 or more");
+            if (duration < 1 || duration > kMaxFramesPerClip) fail(f, "duration must be 1 or more");
             int number = static_cast<int>(timeline->frames.size()) + 1;
             if (auto l = f.attribute("label"); l && *l.value())
                 timeline->labels.push_back({l.value(), number});
-            auto slots = items(f, autoKey);
+            auto slots = items(f, autoKey, def);
+            // Every frame of the span holds its own copy of the slots: the counts are capped so that
+            // a small file cannot ask for an unbounded number of copies.
+            if (timeline->frames.size() + static_cast<size_t>(duration) >
+                static_cast<size_t>(kMaxFramesPerClip))
+                fail(f, "a symbol may have at most " + std::to_string(kMaxFramesPerClip) + " frames");
+            m_frameEntries += (slots.size() + 1) * static_cast<size_t>(duration);
+            if (m_frameEntries > kMaxFrameEntriesPerLibrary)
+                fail(f, "the frames of this library hold more than " +
+                            std::to_string(kMaxFrameEntriesPerLibrary) + " frames and placed items in all");
             for (int i = 0; i < duration; ++i)
                 timeline->frames.push_back(slots);
         }
@@ -219,13 +308,13 @@ private:
             size_t index = static_cast<size_t>(it - std::begin(kStates));
             if (def.hasState[index]) fail(s, std::string("state ") + s.name() + " is given twice");
             def.hasState[index] = true;
-            for (auto& slot : items(s, autoKey))
+            for (auto& slot : items(s, autoKey, def))
                 def.states[index].push_back(slot.item);
         }
         if (!def.hasState[0]) fail(n, "a button needs an <up> state");
     }
 
-    std::vector<FrameSlot> items(const pugi::xml_node& parent, int& autoKey) {
+    std::vector<FrameSlot> items(const pugi::xml_node& parent, int& autoKey, SymbolDef& owner) {
         std::vector<FrameSlot> slots;
         std::set<int> keys;
         for (auto n : parent.children()) {
@@ -235,7 +324,11 @@ private:
             if (key == 0) key = --autoKey;
             if (!keys.insert(key).second)
                 fail(n, "id " + std::to_string(key) + " is used twice in this frame");
-            slots.push_back({key, std::make_shared<LibraryItem>(m_names, item(n))});
+            ItemDef def = item(n);
+            if (def.kind == ItemKind::Instance &&
+                std::find(owner.places.begin(), owner.places.end(), def.ref) == owner.places.end())
+                owner.places.push_back(def.ref);
+            slots.push_back({key, std::make_shared<LibraryItem>(m_names, std::move(def))});
         }
         return slots;
     }
@@ -353,6 +446,9 @@ private:
             p.fill.color = color(n, "fill", 0);
             p.fill.alpha = number(n, "fill-alpha", 1);
         }
+        std::string_view rule = n.attribute("fill-rule").as_string("evenodd");
+        if (rule != "evenodd" && rule != "nonzero") fail(n, "fill-rule must be evenodd or nonzero");
+        p.fill.rule = rule == "nonzero" ? FillRule::NonZero : FillRule::EvenOdd;
         for (auto g : n.children()) {
             if (g.type() != pugi::node_element) continue;
             std::string_view tag = g.name();
@@ -461,33 +557,29 @@ private:
 
     std::weak_ptr<NameSpaceCore> m_names;
     std::vector<size_t> m_lineStarts;
+    size_t m_frameEntries{0}; // frames plus the items on each, over the whole library
 };
 
 } // namespace
 
-bool LibraryParser::parse(std::string_view xml, ParsedLibrary& out, std::string& error) {
+Result<ParsedLibrary> LibraryParser::parse(std::string_view xml) const {
     pugi::xml_document doc;
     Parse p(xml, m_names);
     pugi::xml_parse_result result =
         doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) {
-        error = m_file + ":" + std::to_string(p.lineAt(result.offset)) + ": " + result.description();
-        return false;
-    }
+    if (!result)
+        return rt::fail(m_file + ":" + std::to_string(p.lineAt(result.offset)) + ": " + result.description());
     auto root = doc.document_element();
-    if (std::string_view(root.name()) != "library") {
-        error = m_file + ":" + std::to_string(p.lineOf(root)) + ": the root element must be <library>";
-        return false;
-    }
+    if (std::string_view(root.name()) != "library")
+        return rt::fail(m_file + ":" + std::to_string(p.lineOf(root)) +
+                        ": the root element must be <library>");
     ParsedLibrary parsed;
     try {
         p.library(root, parsed, m_file);
     } catch (const ParseError& e) {
-        error = m_file + ":" + std::to_string(e.line) + ": " + e.message;
-        return false;
+        return rt::fail(m_file + ":" + std::to_string(e.line) + ": " + e.message);
     }
-    out = std::move(parsed);
-    return true;
+    return parsed;
 }
 
 } // namespace rt

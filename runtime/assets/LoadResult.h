@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/assets/MediaAsset.h"
+#include "runtime/core/Result.h"
 
 #include <map>
 #include <string>
@@ -11,10 +12,7 @@ namespace rt {
 
 using FileMap = std::map<std::string, Bytes>;
 
-struct LoadResult {
-    bool ok{false};
-    std::string error;                   // "file:line: message" when the load failed
-    std::vector<std::string> registered; // names this load added (names already taken are not here)
-};
+// The names a load added (names already taken are not among them), or "file:line: message".
+using LoadResult = Result<std::vector<std::string>>;
 
 } // namespace rt

@@ -1,29 +1,27 @@
 #include "runtime/assets/NameSpace.h"
 
 #include "runtime/assets/LibraryLoader.h"
-
-#include <fstream>
-#include <iterator>
+#include "runtime/core/FileRead.h"
 
 namespace rt {
 
 NameSpace::NameSpace() : m_core(std::make_shared<NameSpaceCore>()) {}
 
 LoadResult NameSpace::loadFolder(const std::filesystem::path& folder, const std::string& xmlFile) {
-    return LibraryLoader::load(m_core, xmlFile, [&folder](const std::string& path) -> std::optional<Bytes> {
+    return LibraryLoader::load(m_core, xmlFile, [&folder](const std::string& path) -> Result<Bytes> {
         std::error_code ec;
         auto full = folder / path;
-        if (!std::filesystem::is_regular_file(full, ec)) return std::nullopt;
-        std::ifstream in(full, std::ios::binary);
-        if (!in) return std::nullopt;
-        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!std::filesystem::exists(full, ec)) return fail("is missing");
+        auto bytes = readFileCapped(full, kMaxLibraryFileBytes);
+        if (!bytes) return fail("cannot be read: " + bytes.error());
+        return std::move(*bytes);
     });
 }
 
 LoadResult NameSpace::loadFiles(const FileMap& files, const std::string& xmlFile) {
-    return LibraryLoader::load(m_core, xmlFile, [&files](const std::string& path) -> std::optional<Bytes> {
+    return LibraryLoader::load(m_core, xmlFile, [&files](const std::string& path) -> Result<Bytes> {
         auto it = files.find(path);
-        if (it == files.end()) return std::nullopt;
+        if (it == files.end()) return fail("is missing");
         return it->second;
     });
 }

@@ -11,11 +11,15 @@
 #include "runtime/assets/LoadResult.h"
 #include "runtime/assets/NameSpaceCore.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace rt {
+
+// A library file or media file read from a folder may be at most this large.
+constexpr std::uint64_t kMaxLibraryFileBytes = 64ull << 20;
 
 class NameSpace {
 public:
@@ -58,6 +62,10 @@ public:
     std::shared_ptr<const SymbolDef> symbol(const std::string& name) const { return m_core->symbol(name); }
 
     AssetFactories& factories() { return m_core->factories(); }
+
+    // See NameSpaceCore::checkpoint: everything registered after the checkpoint can be removed.
+    NameSpaceCore::Checkpoint checkpoint() const { return m_core->checkpoint(); }
+    void rollback(NameSpaceCore::Checkpoint point) { m_core->rollback(point); }
 
 private:
     std::shared_ptr<NameSpaceCore> m_core;

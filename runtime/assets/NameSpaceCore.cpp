@@ -9,8 +9,11 @@ namespace rt {
 
 namespace {
 
-// Symbols that place themselves (directly or through others) stop here instead of recursing forever.
+// Libraries whose symbols place themselves are refused at load; these bounds hold against what
+// slips past that (classes that build symbols in code) and against wide, deep trees of distinct
+// symbols, which build exponentially many objects without any cycle.
 constexpr int kMaxDepth = 64;
+constexpr int kMaxSymbolsPerCreation = 100000;
 
 class DepthGuard {
 public:
@@ -34,11 +37,15 @@ bool NameSpaceCore::registerClass(const std::string& name, ClassFactory factory)
         rt::debug("name space: class \"" + name + "\" is already defined; the first definition stays");
         return false;
     }
+    m_registered.push_back({true, name, {}});
     return true;
 }
 
 bool NameSpaceCore::claim(const std::string& name, AssetKind kind) {
-    if (m_assetKinds.emplace(name, kind).second) return true;
+    if (m_assetKinds.emplace(name, kind).second) {
+        m_registered.push_back({false, name, {}});
+        return true;
+    }
     rt::debug("name space: \"" + name + "\" is already defined; the first definition stays");
     return false;
 }
@@ -48,7 +55,8 @@ std::vector<std::string> NameSpaceCore::registerLibrary(const ParsedLibrary& lib
     for (const auto& s : library.symbols) {
         if (!claim(s->name, AssetKind::Symbol)) continue;
         m_symbols.emplace(s->name, s);
-        if (!s->className.empty()) m_symbolOfClass.emplace(s->className, s);
+        if (!s->className.empty() && m_symbolOfClass.emplace(s->className, s).second)
+            m_registered.back().linkedClass = s->className;
         added.push_back(s->name);
     }
     for (const auto& b : library.bitmaps)
@@ -67,6 +75,23 @@ std::vector<std::string> NameSpaceCore::registerLibrary(const ParsedLibrary& lib
             added.push_back(f.name);
         }
     return added;
+}
+
+void NameSpaceCore::rollback(Checkpoint point) {
+    while (m_registered.size() > point) {
+        Registration r = std::move(m_registered.back());
+        m_registered.pop_back();
+        if (r.isClass) {
+            m_classes.erase(r.name);
+            continue;
+        }
+        m_assetKinds.erase(r.name);
+        m_symbols.erase(r.name);
+        m_bitmaps.erase(r.name);
+        m_sounds.erase(r.name);
+        m_fonts.erase(r.name);
+        if (!r.linkedClass.empty()) m_symbolOfClass.erase(r.linkedClass);
+    }
 }
 
 AssetKind NameSpaceCore::kindOf(const std::string& name) const {
@@ -121,6 +146,13 @@ const ClassFactory* NameSpaceCore::classFor(const SymbolDef& def) const {
 std::shared_ptr<DisplayObject> NameSpaceCore::createSymbol(const SymbolDef& def) {
     if (m_depth >= kMaxDepth) {
         rt::debug("name space: symbol \"" + def.name + "\" nests too deep (does it place itself?)");
+        return nullptr;
+    }
+    if (m_depth == 0) m_built = 0;
+    if (++m_built > kMaxSymbolsPerCreation) {
+        if (m_built == kMaxSymbolsPerCreation + 1)
+            rt::debug("name space: creating \"" + def.name + "\" builds more than " +
+                      std::to_string(kMaxSymbolsPerCreation) + " symbols; the rest are left out");
         return nullptr;
     }
     DepthGuard guard(m_depth);
@@ -198,6 +230,11 @@ std::shared_ptr<EventDispatcher> NameSpaceCore::createSound(const std::string& n
         return nullptr;
     }
     return m_factories.sound(it->second);
+}
+
+std::shared_ptr<const SymbolDef> NameSpaceCore::symbolOfClass(const std::string& name) const {
+    auto it = m_symbolOfClass.find(name);
+    return it == m_symbolOfClass.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<const FontAsset> NameSpaceCore::font(const std::string& name) const {

@@ -31,10 +31,24 @@ public:
     std::shared_ptr<EventDispatcher> createSound(const std::string& name);
     std::shared_ptr<const FontAsset> font(const std::string& name) const;
     std::shared_ptr<const SymbolDef> symbol(const std::string& name) const;
+    // The symbol whose linked class is `name`, if any.
+    std::shared_ptr<const SymbolDef> symbolOfClass(const std::string& name) const;
 
     AssetFactories& factories() { return m_factories; }
 
+    // A point in the history of registrations; rollback() removes everything registered after it,
+    // so a module that fails half-way leaves no classes or assets behind.
+    using Checkpoint = size_t;
+    Checkpoint checkpoint() const { return m_registered.size(); }
+    void rollback(Checkpoint point);
+
 private:
+    struct Registration {
+        bool isClass{false};
+        std::string name;
+        std::string linkedClass; // a symbol's class, registered with it
+    };
+
     std::shared_ptr<DisplayObject> createSymbol(const SymbolDef& def);
     std::shared_ptr<DisplayObject> createButton(const SymbolDef& def);
     std::shared_ptr<DisplayObject> createClass(const std::string& name, const ClassFactory& factory,
@@ -50,7 +64,9 @@ private:
     std::map<std::string, SoundAsset> m_sounds;
     std::map<std::string, std::shared_ptr<const FontAsset>> m_fonts;
     AssetFactories m_factories;
+    std::vector<Registration> m_registered;
     int m_depth{0};
+    int m_built{0}; // symbols built by the outermost creation under way
 };
 
 } // namespace rt

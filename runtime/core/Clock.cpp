@@ -4,8 +4,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <exception>
+#include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace rt {
 
@@ -13,6 +17,29 @@ namespace {
 Clock*& installedClock() {
     static Clock* clock = nullptr;
     return clock;
+}
+
+std::string demangled(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> text(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && text ? text.get() : name;
+}
+
+// Which task threw what: the task by its id and the type of its callable (a lambda's type names
+// the function that scheduled it), the exception by its type and message.
+std::string taskFailure(TaskId id, const std::function<void()>& task) {
+    std::string line =
+        "scheduled task " + std::to_string(id) + " (" + demangled(task.target_type().name()) + ") threw ";
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    line += type ? demangled(type->name()) : "an unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        line += std::string(": ") + e.what();
+    } catch (...) {
+    }
+    return line;
 }
 
 double steadyMs() {
@@ -67,12 +94,12 @@ void Clock::runUntil(double timeMs) {
         m_tasks.erase(it);
         m_dueTimes.erase(id);
         if (due > m_now) m_now = due;
+        // The guard of last resort: readers of outside input report failures as results, so a
+        // throw here is a fault, said with enough to find it. The clock runs on.
         try {
             task();
-        } catch (const std::exception& e) {
-            debug(std::string("scheduled task threw: ") + e.what());
         } catch (...) {
-            debug("scheduled task threw");
+            debug(taskFailure(id, task));
         }
     }
     if (timeMs > m_now) m_now = timeMs;

@@ -1,10 +1,12 @@
 #include "runtime/modules/Bundle.h"
 
+#include "runtime/modules/BundleArchive.h"
+#include "runtime/modules/BundleDigest.h"
+
 #include <sodium.h>
 #include <zip.h>
 
 #include <memory>
-#include <string_view>
 
 namespace rt {
 
@@ -14,32 +16,10 @@ constexpr const char* kManifest = "manifest.ini";
 constexpr const char* kCode = "module.so";
 constexpr const char* kSignature = "signature";
 constexpr const char* kAssetPrefix = "assets/";
-constexpr zip_uint64_t kMaxEntry = 256u << 20;
 
-struct ZipCloser {
-    void operator()(zip_t* z) const { zip_discard(z); }
-};
-
-bool readEntry(zip_t* z, zip_uint64_t index, zip_uint64_t size, Bytes& out) {
-    if (size > kMaxEntry) return false;
-    zip_file_t* f = zip_fopen_index(z, index, 0);
-    if (!f) return false;
-    out.resize(size);
-    zip_int64_t got = size ? zip_fread(f, out.data(), size) : 0;
-    zip_fclose(f);
-    return got == static_cast<zip_int64_t>(size);
-}
-
-void appendLength(Bytes& d, uint64_t n) {
-    for (int i = 0; i < 8; ++i)
-        d.push_back(static_cast<uint8_t>(n >> (8 * i)));
-}
-
-void appendEntry(Bytes& d, const std::string& name, const Bytes& data) {
-    appendLength(d, name.size());
-    d.insert(d.end(), name.begin(), name.end());
-    appendLength(d, data.size());
-    d.insert(d.end(), data.begin(), data.end());
+void addEntry(BundleDigest& digest, const std::string& name, const Bytes& data) {
+    digest.beginEntry(name, data.size());
+    digest.update(data.data(), data.size());
 }
 
 bool sodiumReady() {
@@ -49,60 +29,10 @@ bool sodiumReady() {
 
 } // namespace
 
-std::optional<Bundle> Bundle::read(const Bytes& bytes, std::string& error) {
-    zip_error_t zerr;
-    zip_error_init(&zerr);
-    zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zerr);
-    if (!src) {
-        error = "cannot read bundle bytes";
-        return std::nullopt;
-    }
-    std::unique_ptr<zip_t, ZipCloser> z(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
-    if (!z) {
-        zip_source_free(src);
-        error = std::string("not a bundle: ") + zip_error_strerror(&zerr);
-        zip_error_fini(&zerr);
-        return std::nullopt;
-    }
-    Bundle b;
-    bool haveManifest = false, haveCode = false;
-    std::string manifestText;
-    zip_int64_t n = zip_get_num_entries(z.get(), 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        if (zip_stat_index(z.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) ||
-            !(st.valid & ZIP_STAT_SIZE)) {
-            error = "unreadable bundle entry";
-            return std::nullopt;
-        }
-        std::string name = st.name;
-        if (!name.empty() && name.back() == '/') continue;
-        Bytes data;
-        if (!readEntry(z.get(), i, st.size, data)) {
-            error = "truncated bundle entry " + name;
-            return std::nullopt;
-        }
-        if (name == kManifest) {
-            manifestText.assign(data.begin(), data.end());
-            haveManifest = true;
-        } else if (name == kCode) {
-            b.code = std::move(data);
-            haveCode = true;
-        } else if (name == kSignature) {
-            b.signature = std::move(data);
-        } else if (std::string_view prefix(kAssetPrefix);
-                   name.size() > prefix.size() && name.starts_with(prefix)) {
-            b.assets.emplace(name.substr(prefix.size()), std::move(data));
-        }
-    }
-    if (!haveManifest || !haveCode) {
-        error = "bundle lacks its manifest or code";
-        return std::nullopt;
-    }
-    auto m = BundleManifest::parse(manifestText, error);
-    if (!m) return std::nullopt;
-    b.manifest = *m;
-    return b;
+Result<Bundle> Bundle::read(const Bytes& bytes) {
+    auto archive = BundleArchive::open(bytes);
+    if (!archive) return fail(archive.error());
+    return archive->read();
 }
 
 Bytes Bundle::write() const {
@@ -137,16 +67,14 @@ Bytes Bundle::write() const {
 }
 
 Bytes Bundle::signedDigest() const {
-    Bytes message;
-    std::string m = manifest.serialize();
-    appendEntry(message, kManifest, Bytes(m.begin(), m.end()));
-    appendEntry(message, kCode, code);
-    for (auto& [name, data] : assets)
-        appendEntry(message, kAssetPrefix + name, data);
-    Bytes digest(crypto_generichash_BYTES_MAX);
     sodiumReady();
-    crypto_generichash(digest.data(), digest.size(), message.data(), message.size(), nullptr, 0);
-    return digest;
+    BundleDigest digest;
+    std::string m = manifest.serialize();
+    addEntry(digest, kManifest, Bytes(m.begin(), m.end()));
+    addEntry(digest, kCode, code);
+    for (auto& [name, data] : assets)
+        addEntry(digest, kAssetPrefix + name, data);
+    return digest.finish();
 }
 
 bool Bundle::verify(const Bytes& publicKey) const {
@@ -166,7 +94,8 @@ void Bundle::sign(const Bytes& secretKey) {
 }
 
 Bytes keyFromHex(const std::string& hex) {
-    if (hex.size() % 2) return {};
+    // Empty text has no key, and libsodium is never handed an empty buffer.
+    if (hex.empty() || hex.size() % 2) return {};
     Bytes out(hex.size() / 2);
     size_t len = 0;
     if (sodium_hex2bin(out.data(), out.size(), hex.c_str(), hex.size(), nullptr, &len, nullptr) != 0 ||

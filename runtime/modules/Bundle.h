@@ -2,11 +2,11 @@
 // library under "assets/", and optionally "signature", an Ed25519 signature of everything else.
 #pragma once
 
+#include "runtime/core/Result.h"
 #include "runtime/modules/BundleManifest.h"
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +20,8 @@ struct Bundle {
     std::map<std::string, Bytes> assets; // paths relative to "assets/"
     Bytes signature;
 
-    // Parses bundle bytes; on failure returns nothing and says why.
-    static std::optional<Bundle> read(const Bytes& bytes, std::string& error);
+    // Parses bundle bytes within the limits of BundleArchive.
+    static Result<Bundle> read(const Bytes& bytes);
     // Writes a bundle; the signature entry is written when one is set.
     Bytes write() const;
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -19,7 +20,7 @@ bool toNumber(const std::string& s, double& out) {
 }
 } // namespace
 
-std::optional<BundleManifest> BundleManifest::parse(const std::string& text, std::string& error) {
+Result<BundleManifest> BundleManifest::parse(const std::string& text) {
     std::map<std::string, std::string> kv;
     std::istringstream in(text);
     std::string line;
@@ -35,20 +36,15 @@ std::optional<BundleManifest> BundleManifest::parse(const std::string& text, std
     m.package = kv["package"];
     m.edition = kv["edition"];
     double abi = 0;
-    if (m.documentClass.empty()) {
-        error = "manifest names no document class";
-        return std::nullopt;
-    }
-    if (!toNumber(kv["abi"], abi)) {
-        error = "manifest has no abi version";
-        return std::nullopt;
-    }
+    if (m.documentClass.empty()) return fail("manifest names no document class");
+    if (!toNumber(kv["abi"], abi)) return fail("manifest has no abi version");
+    // Checked before the conversion: an int cannot hold every double.
+    if (abi != std::floor(abi) || abi < 0 || abi > std::numeric_limits<int>::max())
+        return fail("manifest abi version is not a whole number from 0 to " +
+                    std::to_string(std::numeric_limits<int>::max()));
     m.abi = static_cast<int>(abi);
-    if (!toNumber(kv["width"], m.width) || !toNumber(kv["height"], m.height) || m.width <= 0 ||
-        m.height <= 0) {
-        error = "manifest has no valid nominal size";
-        return std::nullopt;
-    }
+    if (!toNumber(kv["width"], m.width) || !toNumber(kv["height"], m.height) || m.width <= 0 || m.height <= 0)
+        return fail("manifest has no valid nominal size");
     return m;
 }
 

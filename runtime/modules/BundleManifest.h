@@ -1,7 +1,8 @@
 // The manifest of a module bundle: which class is the document, its nominal size and edition.
 #pragma once
 
-#include <optional>
+#include "runtime/core/Result.h"
+
 #include <string>
 
 namespace rt {
@@ -17,8 +18,8 @@ struct BundleManifest {
     double height{768};
     int abi{0};
 
-    // Reads "key = value" lines; returns nothing (and says why) when a required key is missing or bad.
-    static std::optional<BundleManifest> parse(const std::string& text, std::string& error);
+    // Reads "key = value" lines; an error when a required key is missing or bad.
+    static Result<BundleManifest> parse(const std::string& text);
     std::string serialize() const;
 };
 

@@ -6,20 +6,15 @@
 
 namespace rt {
 
-ModuleCode ModuleCode::load(const Bytes& code, const std::string& label, std::string& error) {
-    ModuleCode result;
+Result<ModuleCode> ModuleCode::load(const Bytes& code, const std::string& label) {
     int fd = memfd_create(label.empty() ? "module" : label.c_str(), MFD_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot create memory file for module code";
-        return result;
-    }
+    if (fd < 0) return fail("cannot create memory file for module code");
     size_t written = 0;
     while (written < code.size()) {
         ssize_t n = ::write(fd, code.data() + written, code.size() - written);
         if (n <= 0) {
             ::close(fd);
-            error = "cannot write module code to memory";
-            return result;
+            return fail("cannot write module code to memory");
         }
         written += static_cast<size_t>(n);
     }
@@ -30,20 +25,14 @@ ModuleCode ModuleCode::load(const Bytes& code, const std::string& label, std::st
     if (!handle) {
         ::close(fd);
         const char* why = dlerror();
-        error = std::string("module code does not load: ") + (why ? why : "unknown reason");
-        return result;
+        return fail(std::string("module code does not load: ") + (why ? why : "unknown reason"));
     }
     using AbiFunction = int (*)();
     auto abi = reinterpret_cast<AbiFunction>(dlsym(handle, "kestrova_module_abi"));
     auto reg = reinterpret_cast<RegisterFunction>(dlsym(handle, "kestrova_module_register"));
-    if (!abi || !reg) {
-        error = "module code lacks its entry points";
-        return result;
-    }
-    if (abi() != kModuleAbiVersion) {
-        error = "module code was built for another runtime version";
-        return result;
-    }
+    if (!abi || !reg) return fail("module code lacks its entry points");
+    if (abi() != kModuleAbiVersion) return fail("module code was built for another runtime version");
+    ModuleCode result;
     result.m_register = reg;
     return result;
 }

@@ -3,6 +3,7 @@
 // created by it live as long as the program.
 #pragma once
 
+#include "runtime/core/Result.h"
 #include "runtime/modules/Bundle.h"
 #include "runtime/modules/ModuleEntry.h"
 
@@ -12,9 +13,8 @@ namespace rt {
 
 class ModuleCode {
 public:
-    // Maps the code and checks its binary interface; null handle and a reason on failure.
-    static ModuleCode load(const Bytes& code, const std::string& label, std::string& error);
-    bool valid() const { return m_register != nullptr; }
+    // Maps the code and checks its binary interface.
+    static Result<ModuleCode> load(const Bytes& code, const std::string& label);
     void registerInto(ModuleContext& context) const { m_register(context); }
 
 private:

@@ -1,12 +1,13 @@
 #include "runtime/modules/ModuleLoader.h"
 
+#include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Debug.h"
+#include "runtime/core/FileRead.h"
+#include "runtime/modules/BundleArchive.h"
 #include "runtime/modules/ModuleCode.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace rt {
 
@@ -29,13 +30,10 @@ void ModuleLoader::load(const std::string& path) {
     std::weak_ptr<int> alive = m_alive;
     Clock::current().post([this, alive, path] {
         if (alive.expired()) return;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            fail("cannot open module file " + path);
-            return;
-        }
-        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        finish(bytes, !insideApplicationFolder(path), path);
+        // Whatever the path names, the load ends in "complete" or "ioError".
+        auto bytes = readFileCapped(path, kMaxBundleFileBytes);
+        if (!bytes) return fail("cannot open module file " + path + " (" + bytes.error() + ")");
+        finish(*bytes, !insideApplicationFolder(path), path);
     });
 }
 
@@ -48,23 +46,44 @@ void ModuleLoader::loadBytes(Bytes bytes) {
 }
 
 void ModuleLoader::finish(const Bytes& bytes, bool mustVerify, const std::string& origin) {
-    std::string error;
-    auto bundle = Bundle::read(bytes, error);
-    if (!bundle) return fail(error + " (" + origin + ")");
-    if (mustVerify && !bundle->verify(m_settings.publisherKey))
-        return fail("module signature does not verify (" + origin + ")");
-    if (bundle->manifest.abi != kModuleAbiVersion)
-        return fail("module was built for another runtime version (" + origin + ")");
+    auto loaded = install(bytes, mustVerify, origin);
+    if (!loaded) return fail(loaded.error());
+    m_manifest = loaded->first;
+    m_content = std::move(loaded->second);
+    dispatchEvent(Event(Event::COMPLETE));
+}
 
-    ModuleCode code = ModuleCode::load(bundle->code, bundle->manifest.package, error);
-    if (!code.valid()) return fail(error + " (" + origin + ")");
-    ModuleContext context{m_target.nameSpace(), bundle->manifest};
+Result<std::pair<BundleManifest, std::shared_ptr<DisplayObject>>>
+ModuleLoader::install(const Bytes& bytes, bool mustVerify, const std::string& origin) {
+    // Nothing of an outside bundle is inflated into memory before its signature verifies.
+    auto archive = BundleArchive::open(bytes);
+    if (!archive) return rt::fail(archive.error() + " (" + origin + ")");
+    if (mustVerify)
+        if (auto verified = archive->verify(m_settings.publisherKey); !verified)
+            return rt::fail(verified.error() + " (" + origin + ")");
+    auto bundle = archive->read();
+    if (!bundle) return rt::fail(bundle.error() + " (" + origin + ")");
+    if (bundle->manifest.abi != kModuleAbiVersion)
+        return rt::fail("module was built for another runtime version (" + origin + ")");
+
+    auto code = ModuleCode::load(bundle->code, bundle->manifest.package);
+    if (!code) return rt::fail(code.error() + " (" + origin + ")");
+
+    // A bundle that fails from here on takes back every class and asset it registered, so the
+    // next bundle defining the same names runs its own code.
+    NameSpace& names = m_target.nameSpace();
+    auto checkpoint = names.checkpoint();
+    auto refuse = [&](const std::string& reason) {
+        names.rollback(checkpoint);
+        return rt::fail(reason);
+    };
+    ModuleContext context{names, bundle->manifest};
     try {
-        code.registerInto(context);
+        code->registerInto(context);
     } catch (...) {
-        return fail("module registration failed (" + origin + ")");
+        return refuse("module registration failed (" + origin + ")");
     }
-    if (!m_target.registerAssets(bundle->assets, origin, error)) return fail(error);
+    if (auto assets = m_target.registerAssets(bundle->assets, origin); !assets) return refuse(assets.error());
 
     std::shared_ptr<DisplayObject> document;
     try {
@@ -73,10 +92,8 @@ void ModuleLoader::finish(const Bytes& bytes, bool mustVerify, const std::string
         document = nullptr;
     }
     if (!document)
-        return fail("module document class " + bundle->manifest.documentClass + " cannot be created");
-    m_manifest = bundle->manifest;
-    m_content = std::move(document);
-    dispatchEvent(Event(Event::COMPLETE));
+        return refuse("module document class " + bundle->manifest.documentClass + " cannot be created");
+    return std::make_pair(bundle->manifest, std::move(document));
 }
 
 void ModuleLoader::fail(const std::string& reason) {

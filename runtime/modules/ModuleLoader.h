@@ -5,15 +5,21 @@
 #pragma once
 
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/core/Result.h"
 #include "runtime/modules/Bundle.h"
 #include "runtime/modules/ModuleTarget.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace rt {
 
 class DisplayObject;
+
+// A bundle file larger than this is refused unread.
+constexpr std::uint64_t kMaxBundleFileBytes = 256ull << 20;
 
 struct ModuleLoaderSettings {
     std::string applicationFolder;
@@ -34,6 +40,8 @@ public:
 
 private:
     void finish(const Bytes& bytes, bool mustVerify, const std::string& origin);
+    Result<std::pair<BundleManifest, std::shared_ptr<DisplayObject>>>
+    install(const Bytes& bytes, bool mustVerify, const std::string& origin);
     void fail(const std::string& reason);
     bool insideApplicationFolder(const std::string& path) const;
 

@@ -2,6 +2,7 @@
 // classes and assets, and a way to create its document object by class name.
 #pragma once
 
+#include "runtime/core/Result.h"
 #include "runtime/modules/Bundle.h"
 
 #include <memory>
@@ -16,9 +17,9 @@ class ModuleTarget {
 public:
     virtual ~ModuleTarget() = default;
     virtual NameSpace& nameSpace() = 0;
-    // Registers the bundle's asset library; false (with a reason) leaves nothing registered.
-    virtual bool registerAssets(const std::map<std::string, Bytes>& files, const std::string& origin,
-                                std::string& error) = 0;
+    // Registers the bundle's asset library; a failure leaves nothing registered.
+    virtual Result<void> registerAssets(const std::map<std::string, Bytes>& files,
+                                        const std::string& origin) = 0;
     virtual std::shared_ptr<DisplayObject> createDocument(const std::string& className) = 0;
 };
 

@@ -11,12 +11,12 @@ public:
     explicit NameSpaceModuleTarget(NameSpace& names) : m_names(names) {}
 
     NameSpace& nameSpace() override { return m_names; }
-    bool registerAssets(const std::map<std::string, Bytes>& files, const std::string& origin,
-                        std::string& error) override {
-        if (files.empty()) return true; // a module may be all code
+    Result<void> registerAssets(const std::map<std::string, Bytes>& files,
+                                const std::string& origin) override {
+        if (files.empty()) return {}; // a module may be all code
         LoadResult r = m_names.loadFiles(files);
-        if (!r.ok) error = r.error + " (" + origin + ")";
-        return r.ok;
+        if (!r) return fail(r.error() + " (" + origin + ")");
+        return {};
     }
     std::shared_ptr<DisplayObject> createDocument(const std::string& className) override {
         return m_names.createDisplay(className);

@@ -2,11 +2,10 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Debug.h"
+#include "runtime/core/FileRead.h"
 #include "runtime/render/ImageCodec.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace rt {
 
@@ -29,13 +28,13 @@ void PictureLoader::finish(const std::string& fullPath) {
         dispatchEvent(event);
         return;
     }
+    // Whatever the path names (nothing, a folder, a device, a huge file), the load ends in one event.
     std::string error;
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + fullPath;
+    auto bytes = readFileCapped(fullPath, kMaxPictureFileBytes);
+    if (!bytes) {
+        error = bytes.error();
     } else {
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        m_bitmap = decodeImage(bytes);
+        m_bitmap = decodeImage(*bytes);
         if (!m_bitmap) error = "not a readable PNG or JPEG picture: " + fullPath;
         if (m_cache) m_cache->store(fullPath, m_bitmap);
     }

@@ -1,17 +1,21 @@
 // Loads a PNG or JPEG picture from a path relative to a base folder. The result arrives on a later
 // turn of the loop: "complete" with bitmapData() and its natural size, or "ioError" (a TextEvent
-// with the reason) for a missing, unreadable or corrupt file. Loaders given one cache share the
-// decoded copy of a file.
+// with the reason) for a missing, unreadable, oversized or corrupt file, or a path that names a
+// folder or a device. Loaders given one cache share the decoded copy of a file.
 #pragma once
 
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/render/PictureCache.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace rt {
+
+// Picture files larger than this are refused unread.
+constexpr std::uint64_t kMaxPictureFileBytes = 64ull << 20;
 
 class PictureLoader : public EventDispatcher {
 public:

@@ -7,8 +7,10 @@
 
 #include "runtime/services/ExpansionDelivery.h"
 
+#include "runtime/core/Result.h"
+
 #include <filesystem>
-#include <optional>
+#include <memory>
 
 namespace rt {
 
@@ -25,14 +27,20 @@ public:
     // Refuse archives that unpack to more than this many bytes (a zip bomb fills no disk).
     void setMaxTotalBytes(std::uint64_t bytes) { m_maxTotalBytes = bytes; }
 
-    // Why an entry name is refused, or none when it is a safe relative path.
-    static std::optional<std::string> checkEntryName(const std::string& name);
-    // The folder name inside storage for a request's "/." + id output folder, or none.
-    static std::optional<std::string> targetName(const std::string& outputFolder);
+    // Success for a safe relative path; otherwise why the name is refused ("holds a backslash").
+    static Result<void> checkEntryName(const std::string& name);
+    // The folder name inside storage for a request's "/." + id output folder.
+    static Result<std::string> targetName(const std::string& outputFolder);
 
 private:
     struct Job;
+    // One loop turn of a delivery: the check on the first, then a chunk of unpacking per turn,
+    // then the commit; any failure finishes the job.
     static void step(std::shared_ptr<Job> job);
+    static Result<void> checkArchive(Job& job);
+    static Result<bool> openNextEntry(Job& job);
+    static Result<bool> unpackChunk(Job& job);
+    static Result<std::string> commit(Job& job);
     static void finish(const std::shared_ptr<Job>& job, ExpansionResult result);
 
     std::filesystem::path m_archive;

@@ -27,8 +27,8 @@ void registerShelfClasses(const HostEnvironment& environment) {
 bool loadShelfLibrary(const HostEnvironment& environment) {
     auto folder = environment.applicationFolder() / "shelf";
     rt::LoadResult result = environment.names().loadFolder(folder);
-    if (!result.ok) rt::debug("shelf: the host's art could not be loaded: " + result.error);
-    return result.ok;
+    if (!result.ok()) rt::debug("shelf: the host's art could not be loaded: " + result.error());
+    return result.ok();
 }
 
 std::shared_ptr<rt::DisplayObject> createMainDocument(const HostEnvironment& environment) {

@@ -1,7 +1,9 @@
 // kestrova-bundle: packs a module's code and asset folder into a bundle, signs bundles, makes keys.
 //   kestrova-bundle keygen PUBLIC_FILE SECRET_FILE
 //   kestrova-bundle pack OUT CODE ASSET_DIR DOCUMENT PACKAGE EDITION WIDTH HEIGHT [SECRET_FILE]
+#include "runtime/core/FileRead.h"
 #include "runtime/modules/Bundle.h"
+#include "runtime/modules/BundleArchive.h"
 
 #include <sodium.h>
 
@@ -9,16 +11,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
+#include <optional>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::optional<rt::Bytes> readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    return rt::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto bytes = rt::readFileCapped(p, rt::kMaxBundleBytes);
+    if (!bytes) {
+        std::cerr << "kestrova-bundle: " << bytes.error() << "\n";
+        return std::nullopt;
+    }
+    return std::move(*bytes);
 }
 
 bool writeFile(const fs::path& p, const std::string& data) {

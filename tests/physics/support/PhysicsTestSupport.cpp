@@ -78,7 +78,7 @@ ControlsScene::ControlsScene() {
         readFile(std::string(KESTROVA_SOURCE_DIR) + "/tests/physics/fixtures/controls/library.xml");
     files["tone.wav"] = constantWav(44100 * 5);
     auto result = ns.loadFiles(files);
-    EXPECT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(result.ok()) << result.error();
     m_namesScope = std::make_unique<qzPhysicsUI::SharedNameSpaceScope>(ns);
 }
 

@@ -51,9 +51,8 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     std::string run(const std::string& text, int& status) {
-        headless::ScriptError error;
-        auto script = headless::parseScript(text, error);
-        EXPECT_TRUE(script) << error.message;
+        auto script = headless::parseScript(text);
+        EXPECT_TRUE(script) << script.error();
         std::ostringstream out;
         headless::HeadlessOptions o{dir / "app", dir / "storage", "desktop", 1920, 1080};
         fs::create_directories(o.storageFolder);
@@ -100,9 +99,8 @@ TEST_F(HeadlessShellTest, DebugLinesAreTracedAndBadCommandsStopTheRun) {
 }
 
 TEST_F(HeadlessShellTest, TypedTextReachesTheFocusedFieldCharacterByCharacter) {
-    headless::ScriptError error;
-    auto script = headless::parseScript("type h\xC3\xA9 \xE4\xBD\xA0\xE5\xA5\xBD\n", error);
-    ASSERT_TRUE(script) << error.message;
+    auto script = headless::parseScript("type h\xC3\xA9 \xE4\xBD\xA0\xE5\xA5\xBD\n");
+    ASSERT_TRUE(script) << script.error();
     std::ostringstream out;
     headless::HeadlessOptions o{dir / "app", dir / "storage", "desktop", 1920, 1080};
     fs::create_directories(o.storageFolder);

@@ -10,13 +10,11 @@ namespace {
 using Kind = headless::ScriptCommand::Kind;
 
 TEST(HeadlessScript, ParsesEveryCommand) {
-    headless::ScriptError error;
     auto script =
         headless::parseScript("# a comment\n\nwait 3000\nclick 10 20.5\n  press 1 2\nmove 3 4\n"
                               "release 5 6\nkey Back\ntype 你好 world\ninvoke kestrova://a1\n"
-                              "qr http://x.y/\nweb-navigate http://back/\nscreenshot out.png\ntree\n",
-                              error);
-    ASSERT_TRUE(script) << error.message;
+                              "qr http://x.y/\nweb-navigate http://back/\nscreenshot out.png\ntree\n");
+    ASSERT_TRUE(script) << script.error();
     ASSERT_EQ(script->size(), 12u);
     EXPECT_EQ((*script)[0].kind, Kind::Wait);
     EXPECT_EQ((*script)[0].x, 3000);
@@ -29,13 +27,16 @@ TEST(HeadlessScript, ParsesEveryCommand) {
 TEST(HeadlessScript, RefusesMalformedLinesWithTheirNumber) {
     struct Case {
         const char* text;
-        int line;
-    } cases[] = {{"jump 1 2", 1},    {"tree\nclick 1", 2},  {"wait -5", 1},  {"wait soon", 1},
-                 {"click 1 2 3", 1}, {"\n\nscreenshot", 3}, {"press x 1", 1}};
+        const char* error;
+    } cases[] = {
+        {"jump 1 2", "1: unknown command \"jump\""}, {"tree\nclick 1", "2: click needs X Y"},
+        {"wait -5", "1: wait needs a time in ms"},   {"wait soon", "1: wait needs a time in ms"},
+        {"click 1 2 3", "1: click needs X Y"},       {"\n\nscreenshot", "3: screenshot needs an argument"},
+        {"press x 1", "1: press needs X Y"}};
     for (auto& c : cases) {
-        headless::ScriptError error;
-        EXPECT_FALSE(headless::parseScript(c.text, error)) << c.text;
-        EXPECT_EQ(error.line, c.line) << c.text;
+        auto script = headless::parseScript(c.text);
+        ASSERT_FALSE(script) << c.text;
+        EXPECT_EQ(script.error(), c.error);
     }
 }
 

@@ -65,8 +65,8 @@ TEST(AssetsLibrary, LoadsTheSampleFolderWithItsMediaAndLinkedClass) {
     installFakes(ns);
     ns.registerClass<Slidr>("Slidr");
     LoadResult r = ns.loadFolder(sampleFolder());
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.registered.size(), 10u);
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(r->size(), 10u);
     EXPECT_EQ(ns.kindOf("Walker"), AssetKind::Symbol);
     EXPECT_EQ(ns.kindOf("sky"), AssetKind::Bitmap);
     EXPECT_EQ(ns.kindOf("clickSound"), AssetKind::Sound);
@@ -111,7 +111,7 @@ TEST(AssetsLibrary, LoadsFromFilesInMemoryRelativeToTheXmlFile) {
                 readFile(e.path().string());
     NameSpace ns;
     LoadResult r = ns.loadFiles(files, "lib/library.xml");
-    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_TRUE(r.ok()) << r.error();
     EXPECT_EQ(ns.font("Heading")->bytes->size(), files["lib/media/heading.ttf"].size());
     // Without a registered class the linked symbol is a plain clip that still has its parts.
     DebugLines debug;
@@ -123,15 +123,15 @@ TEST(AssetsLibrary, LoadsFromFilesInMemoryRelativeToTheXmlFile) {
 
 TEST(AssetsLibrary, FirstDefinitionOfANameWins) {
     NameSpace ns;
-    ASSERT_TRUE(ns.loadFolder(sampleFolder()).ok);
+    ASSERT_TRUE(ns.loadFolder(sampleFolder()).ok());
     DebugLines debug;
     FileMap second{{"library.xml", bytesOf(R"(<library>
         <symbol name="Knob"><frame><shape><path d="M0 0 H500 V5 Z" fill="#FF0000"/></shape></frame></symbol>
         <symbol name="Extra"/>
       </library>)")}};
     LoadResult r = ns.loadFiles(second);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.registered, std::vector<std::string>{"Extra"});
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(*r, std::vector<std::string>{"Extra"});
     EXPECT_TRUE(debug.contains("\"Knob\" is already defined"));
     auto knob = ns.createDisplay("Knob");
     EXPECT_NEAR(knob->width(), 21, 1e-9); // the first library's 20-point square with its stroke
@@ -143,7 +143,7 @@ TEST(AssetsLibrary, FirstDefinitionOfANameWins) {
 
 TEST(AssetsLibrary, UnknownNamesAndFailingClassesGiveNothing) {
     NameSpace ns;
-    ASSERT_TRUE(ns.loadFolder(sampleFolder()).ok);
+    ASSERT_TRUE(ns.loadFolder(sampleFolder()).ok());
     DebugLines debug;
     EXPECT_EQ(ns.create("knob"), nullptr);
     EXPECT_TRUE(debug.contains("\"knob\""));
@@ -166,17 +166,65 @@ TEST(AssetsLibrary, UnknownNamesAndFailingClassesGiveNothing) {
     EXPECT_TRUE(debug.contains("broken part"));
 }
 
-TEST(AssetsLibrary, ASymbolThatPlacesItselfStopsNesting) {
+TEST(AssetsLibrary, SymbolsThatPlaceThemselvesAreRefusedNamingTheCycle) {
+    struct Case {
+        const char* xml;
+        const char* cycle;
+    } cases[] = {
+        {R"(<library><symbol name="Loop"><frame><instance symbol="Loop"/><instance symbol="Loop"/></frame></symbol></library>)",
+         "(Loop -> Loop)"},
+        {"<library>\n<symbol name=\"A\"><frame><instance symbol=\"B\"/></frame></symbol>\n"
+         "<button name=\"B\"><up><instance symbol=\"C\"/></up></button>\n"
+         "<symbol name=\"C\" class=\"pkg.C\"><frame/><frame><instance "
+         "symbol=\"pkg.C\"/></frame></symbol>\n</library>",
+         "(C -> C)"},
+        {"<library>\n<symbol name=\"A\"><frame><instance symbol=\"B\"/></frame></symbol>\n"
+         "<symbol name=\"B\"><frame><instance symbol=\"A\"/></frame></symbol>\n</library>",
+         "(A -> B -> A)"},
+    };
+    for (const Case& c : cases) {
+        NameSpace ns;
+        DebugLines debug;
+        LoadResult r = ns.loadFiles({{"library.xml", bytesOf(c.xml)}});
+        ASSERT_FALSE(r) << c.xml;
+        EXPECT_NE(r.error().find("places itself " + std::string(c.cycle)), std::string::npos) << r.error();
+        EXPECT_FALSE(ns.has("A") || ns.has("Loop"));
+    }
+
+    // A cycle closed by a later library is refused there; the first library stays.
     NameSpace ns;
-    FileMap files{
-        {"library.xml",
-         bytesOf(
-             R"(<library><symbol name="Loop"><frame><instance symbol="Loop"/></frame></symbol></library>)")}};
-    ASSERT_TRUE(ns.loadFiles(files).ok);
+    ASSERT_TRUE(ns.loadFiles(
+        {{"one.xml",
+          bytesOf(R"(<library><symbol name="A"><frame><instance symbol="B"/></frame></symbol></library>)")}},
+        "one.xml"));
+    LoadResult second = ns.loadFiles(
+        {{"two.xml",
+          bytesOf(
+              "<library>\n<symbol name=\"B\"><frame><instance symbol=\"A\"/></frame></symbol></library>")}},
+        "two.xml");
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error(), "two.xml:2: symbol \"B\" places itself (B -> A -> B)");
+    EXPECT_TRUE(ns.has("A"));
+    EXPECT_FALSE(ns.has("B"));
+}
+
+TEST(AssetsLibrary, AWideTreeOfDistinctSymbolsBuildsABoundedNumberOfObjects) {
+    // S0 places S1 twice, S1 places S2 twice, ...: 2^24 objects, without any cycle.
+    std::string xml = "<library>";
+    for (int i = 0; i < 24; ++i)
+        xml += "<symbol name=\"S" + std::to_string(i) + "\"><frame><instance symbol=\"S" +
+               std::to_string(i + 1) + "\"/><instance symbol=\"S" + std::to_string(i + 1) +
+               "\"/></frame></symbol>";
+    xml += "<symbol name=\"S24\"/></library>";
+    NameSpace ns;
+    ASSERT_TRUE(ns.loadFiles({{"library.xml", bytesOf(xml)}}));
     DebugLines debug;
-    auto loop = ns.create<MovieClip>("Loop");
-    ASSERT_TRUE(loop);
-    EXPECT_TRUE(debug.contains("nests too deep"));
+    EXPECT_TRUE(ns.createDisplay("S0"));
+    EXPECT_TRUE(debug.contains("builds more than 100000 symbols"));
+    // The bound holds per creation: the next one builds again.
+    auto small = std::dynamic_pointer_cast<DisplayObjectContainer>(ns.createDisplay("S22"));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->numChildren(), 2);
 }
 
 TEST(AssetsLibrary, MalformedLibraryIsRefusedWithFileAndLineAndRegistersNothing) {
@@ -207,23 +255,29 @@ TEST(AssetsLibrary, MalformedLibraryIsRefusedWithFileAndLineAndRegistersNothing)
         {"<bitmap name=\"B\" file=\"missing.png\"/>", 3, "missing.png"},
         {"<sound name=\"B\" file=\"../outside.wav\"/>", 3, "leaves the library folder"},
         {"<font name=\"B\"/>", 3, "file attribute"},
+        {"<symbol name=\"B\">\n<frame><shape><path d=\"M0 0 L9 9\" stroke=\"#000000\" stroke-dasharray=\"2 "
+         "2\"/></shape></frame></symbol>",
+         4, "unknown attribute stroke-dasharray on <path>"},
+        {"<symbol name=\"B\" colour=\"#FF0000\"/>", 3, "unknown attribute colour on <symbol>"},
+        {"<symbol name=\"B\"><frame><shape><path d=\"M0 0 L9 9 Z\" fill=\"#000000\" "
+         "fill-rule=\"winding\"/></shape></frame></symbol>",
+         3, "fill-rule must be evenodd or nonzero"},
     };
     for (const Case& c : cases) {
         std::string xml = std::string("<library>\n<symbol name=\"Early\"/>\n") + c.body + "\n</library>\n";
         NameSpace ns;
         DebugLines debug;
         LoadResult r = ns.loadFiles({{"bad.xml", bytesOf(xml)}}, "bad.xml");
-        EXPECT_FALSE(r.ok) << c.body;
-        EXPECT_EQ(r.error.rfind("bad.xml:" + std::to_string(c.line) + ":", 0), 0u) << r.error;
-        EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
-        EXPECT_TRUE(r.registered.empty());
+        EXPECT_FALSE(r.ok()) << c.body;
+        EXPECT_EQ(r.error().rfind("bad.xml:" + std::to_string(c.line) + ":", 0), 0u) << r.error();
+        EXPECT_NE(r.error().find(c.message), std::string::npos) << r.error();
         EXPECT_FALSE(ns.has("Early")) << c.body;
         EXPECT_FALSE(debug.lines().empty());
     }
     NameSpace ns;
     LoadResult missing = ns.loadFolder(sampleFolder(), "nothere.xml");
-    EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.error.rfind("nothere.xml:", 0), 0u);
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error().rfind("nothere.xml:", 0), 0u);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST(AssetsSvgPath, CubicsEndWhereTheyShouldAndBadDataIsRefused) {
 
 TEST(AssetsShape, ShapesCarryTheirFillsAndStrokes) {
     NameSpace ns;
-    ASSERT_TRUE(ns.loadFolder(test::sampleFolder()).ok);
+    ASSERT_TRUE(ns.loadFolder(test::sampleFolder()).ok());
     auto track = ns.create<MovieClip>("Track");
     auto shape = std::dynamic_pointer_cast<Shape>(track->getChildAt(0));
     ASSERT_TRUE(shape);

@@ -21,7 +21,7 @@ uint32_t fillOf(const std::shared_ptr<DisplayObject>& state) {
 
 TEST(ClipButton, SwitchesStatesWithThePointerAndIsOneTarget) {
     NameSpace ns;
-    ASSERT_TRUE(ns.loadFolder(test::sampleFolder()).ok);
+    ASSERT_TRUE(ns.loadFolder(test::sampleFolder()).ok());
     auto button = ns.create<SimpleButton>("PlayButton");
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->mouseChildren());

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ns.factories().bitmap = [](const BitmapAsset&) { return std::make_shared<Shape>(); };
         ns.factories().textField = [](const TextFieldDef&) { return std::make_shared<Sprite>(); };
-        ASSERT_TRUE(ns.loadFolder(test::sampleFolder()).ok);
+        ASSERT_TRUE(ns.loadFolder(test::sampleFolder()).ok());
         walker = ns.create<MovieClip>("Walker");
         ASSERT_TRUE(walker);
     }

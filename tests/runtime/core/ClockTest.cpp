@@ -153,7 +153,8 @@ TEST_F(CoreClock, DelaysRunOnceAndCancel) {
 TEST_F(CoreClock, AThrowingTaskIsReportedAndLaterTasksRun) {
     std::vector<std::string> lines;
     auto old = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
-    clock.callLater(5, [] { throw std::runtime_error("bad task"); });
+    auto id = clock.callLater(5, [] { throw std::runtime_error("bad task"); });
+    clock.callLater(5.5, [] { throw 42; });
     clock.callLater(6, [&] { note("after"); });
     auto cancelled = clock.callLater(7, [&] { note("cancelled"); });
     clock.cancel(cancelled);
@@ -161,8 +162,12 @@ TEST_F(CoreClock, AThrowingTaskIsReportedAndLaterTasksRun) {
     clock.advance(10);
     rt::setDebugSink(std::move(old));
     EXPECT_EQ(log, (std::vector<std::string>{"nan runs now@0", "after@6"}));
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("bad task"), std::string::npos);
+    // The line says which task (its id and the function that scheduled it) and what it threw.
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("scheduled task " + std::to_string(id) + " (", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("AThrowingTaskIsReportedAndLaterTasksRun"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(") threw std::runtime_error: bad task"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(") threw int"), std::string::npos) << lines[1];
     clock.advance(-1); // backwards: ignored
     EXPECT_EQ(clock.now(), 10);
 }

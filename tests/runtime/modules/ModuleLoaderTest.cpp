@@ -112,9 +112,8 @@ TEST_F(ModuleLoaderTest, BadBundlesGiveTheErrorEventAndTheProgramGoesOn) {
     std::vector<std::string> lines;
     auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
     rt::Bytes good = readBytes(en);
-    std::string error;
-    auto bundle = rt::Bundle::read(good, error);
-    ASSERT_TRUE(bundle) << error;
+    auto bundle = rt::Bundle::read(good);
+    ASSERT_TRUE(bundle) << bundle.error();
 
     rt::Bundle wrongAbi = *bundle;
     wrongAbi.manifest.abi = rt::kModuleAbiVersion + 1;
@@ -152,6 +151,33 @@ TEST_F(ModuleLoaderTest, BadBundlesGiveTheErrorEventAndTheProgramGoesOn) {
     EXPECT_TRUE(load([&](rt::ModuleLoader& l) { l.loadBytes(good); })) << "a good load still works";
     rt::setDebugSink(previous);
     fs::remove_all(tmp);
+}
+
+// A bundle whose document cannot be created takes back the classes and symbols it registered, so
+// the next bundle that defines them runs its own code.
+TEST_F(ModuleLoaderTest, ABundleThatFailsAfterRegisteringLeavesNothingBehind) {
+    auto previous = rt::setDebugSink([](std::string_view) {});
+    auto bundle = rt::Bundle::read(readBytes(en));
+    ASSERT_TRUE(bundle) << bundle.error();
+    bundle->manifest.documentClass = "kestrovaTest.NoSuchDocument";
+    fs::path folder = fs::temp_directory_path() / ("kestrova-rollback-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    fs::path file = folder / "broken.kmod";
+    rt::Bytes bytes = bundle->write();
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    auto before = names.checkpoint();
+    EXPECT_FALSE(load([&](rt::ModuleLoader& l) { l.load(file.string()); }, folder));
+    EXPECT_EQ(names.checkpoint(), before);
+    EXPECT_FALSE(names.has("kestrovaTest.Main"));
+    EXPECT_FALSE(names.has("kestrovaShared_Badge"));
+
+    auto doc = load([&](rt::ModuleLoader& l) { l.load(en.string()); });
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(text(*doc, "count"), "1");
+    rt::setDebugSink(previous);
+    fs::remove_all(folder);
 }
 
 TEST_F(ModuleLoaderTest, ALoaderDestroyedBeforeItsTurnReportsNothing) {

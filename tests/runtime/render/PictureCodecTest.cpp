@@ -86,13 +86,19 @@ TEST(BitmapPictureLoader, LoadsOnALaterTurnAndReportsBadFilesAsIoError) {
     test::scratchFile("picture.png", encodePng(*sample()));
     test::scratchFile("picture.jpg", encodeJpeg(*sample(), 90));
     test::scratchFile("corrupt.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0});
+    std::filesystem::create_directories(folder + "/folder.png");
+    // Sparse: past the size cap without taking the disk space.
+    std::filesystem::resize_file(test::scratchFile("huge.png", encodePng(*sample())),
+                                 kMaxPictureFileBytes + 1);
 
     struct Case {
         const char* path;
         bool ok;
     };
+    // A path naming nothing, a folder or a device still ends the load with "ioError".
     for (Case c : {Case{"picture.png", true}, Case{"picture.jpg", true}, Case{"missing.png", false},
-                   Case{"corrupt.png", false}}) {
+                   Case{"corrupt.png", false}, Case{"", false}, Case{"folder.png", false},
+                   Case{"/dev/zero", false}, Case{"huge.png", false}}) {
         QuietDebug quiet;
         PictureLoader loader(folder);
         int completes = 0, errors = 0;

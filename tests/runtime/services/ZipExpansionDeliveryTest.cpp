@@ -228,12 +228,13 @@ TEST_F(ZipExpansionDeliveryTest, ArchiveLargerThanTheLimitIsRefused) {
 
 TEST(ZipExpansionDeliveryNames, EntryNameRules) {
     for (const char* good : {"a", "a/b", "a/b/", "html5games/game 1/index.html", "...", "a..b", ".hidden"})
-        EXPECT_EQ(ZipExpansionDelivery::checkEntryName(good), std::nullopt) << good;
+        EXPECT_TRUE(ZipExpansionDelivery::checkEntryName(good)) << good;
     for (const char* bad : {"", "/", "/etc/passwd", "..", "../x", "a/../b", "a/..", "./a", "a//b", "a\\b",
                             "C:\\x", "a\nb", "a\x7f"})
-        EXPECT_NE(ZipExpansionDelivery::checkEntryName(bad), std::nullopt) << bad;
-    EXPECT_EQ(ZipExpansionDelivery::targetName("/.com.velisk"), ".com.velisk");
-    EXPECT_EQ(ZipExpansionDelivery::targetName("/."), std::nullopt);
-    EXPECT_EQ(ZipExpansionDelivery::targetName("/.."), std::nullopt);
-    EXPECT_EQ(ZipExpansionDelivery::targetName("/.a/b"), std::nullopt);
+        EXPECT_FALSE(ZipExpansionDelivery::checkEntryName(bad)) << bad;
+    EXPECT_EQ(ZipExpansionDelivery::checkEntryName("a/../b").error(), "climbs with \".\" or \"..\"");
+    EXPECT_EQ(*ZipExpansionDelivery::targetName("/.com.velisk"), ".com.velisk");
+    for (const char* bad : {"/.", "/..", "/.a/b", "a"})
+        EXPECT_EQ(ZipExpansionDelivery::targetName(bad).error(),
+                  "output folder \"" + std::string(bad) + "\" is not \"/.\" and a name");
 }

@@ -22,7 +22,7 @@ protected:
             return f;
         };
         std::string folder = std::string(KESTROVA_SOURCE_DIR) + "/tests/runtime/assets/fixtures/sample";
-        ASSERT_TRUE(ns.loadFolder(folder).ok);
+        ASSERT_TRUE(ns.loadFolder(folder).ok());
         button = ns.create<PushButton>("btnbarback");
         ASSERT_TRUE(button);
         button->addEventListener(MouseEvent::CLICK, [this](Event&) { ++clicks; });

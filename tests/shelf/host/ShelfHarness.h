@@ -72,7 +72,8 @@ public:
 
     // Builds the main document and runs its first frames: the host is up and pass 1 is posted.
     void start() {
-        HostEnvironment environment{shell::ShellContext{clock, fakes.services, stage, names}, pictures};
+        HostEnvironment environment{shell::ShellContext{clock, fakes.services, stage, names},
+                                    pictureFiles ? pictureFiles : std::shared_ptr<PictureSource>(pictures)};
         registerShelfClasses(environment);
         ASSERT_TRUE(loadShelfLibrary(environment));
         main = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(createMainDocument(environment));
@@ -120,6 +121,8 @@ public:
     rt::NameSpace names;
     std::shared_ptr<rt::Stage> stage{std::make_shared<rt::Stage>(1024, 768, clock)};
     std::shared_ptr<FakePictureSource> pictures{std::make_shared<FakePictureSource>()};
+    // Set before start(): pictures come from the application folder through the runtime's loader.
+    std::shared_ptr<PictureSource> pictureFiles;
     std::shared_ptr<rt::DisplayObjectContainer> main;
     std::shared_ptr<kestrovacore> host;
 };
