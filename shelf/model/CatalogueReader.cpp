@@ -2,9 +2,8 @@
 #include "shelf/model/CatalogueReader.h"
 
 #include "runtime/core/Debug.h"
+#include "runtime/core/FileRead.h"
 
-#include <fstream>
-#include <iterator>
 #include <pugixml.hpp>
 
 namespace shelf {
@@ -32,22 +31,12 @@ std::string text(const pugi::xml_node& node, const char* name) {
 } // namespace
 
 std::optional<std::string> readCatalogueText(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        rt::debug("shelf: catalogue " + file.string() + " is not a readable file");
+    auto text = rt::readTextFileCapped(file, kMaxCatalogueBytes);
+    if (!text) {
+        rt::debug("shelf: catalogue " + file.string() + " is not a readable file: " + text.error());
         return std::nullopt;
     }
-    try {
-        std::ifstream in(file, std::ios::binary);
-        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.bad() && in.is_open()) return content;
-    } catch (const std::exception& e) {
-        // The stream library reports some read errors by throwing from inside the buffer.
-        rt::debug("shelf: catalogue " + file.string() + " cannot be read: " + e.what());
-        return std::nullopt;
-    }
-    rt::debug("shelf: catalogue " + file.string() + " cannot be read");
-    return std::nullopt;
+    return std::move(*text);
 }
 
 CatalogueSettings readCatalogueSettings(std::string_view xml) {

@@ -4,6 +4,7 @@
 #include "shelf/model/CatalogueItem.h"
 #include "shelf/model/CatalogueSettings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +13,11 @@
 
 namespace shelf {
 
-// The file's whole text, or none (with a debug line) when it cannot be read.
+// A catalogue file larger than this is not read.
+constexpr std::uint64_t kMaxCatalogueBytes = 16ull << 20;
+
+// The file's whole text, or none (with a debug line) when it cannot be read, is no regular file
+// or is larger than kMaxCatalogueBytes.
 std::optional<std::string> readCatalogueText(const std::filesystem::path& file);
 
 // Root attributes. Text that is not a well-formed catalogue gives all-empty settings and a debug line.

@@ -125,13 +125,13 @@ int main(int argc, char** argv) {
     rt::NameSpace names;
     rt::installStandardFactories(names);
     auto loaded = names.loadFolder(library.parent_path(), library.filename().string());
-    if (!loaded.ok) {
-        std::cerr << loaded.error << "\n";
+    if (!loaded) {
+        std::cerr << loaded.error() << "\n";
         return 1;
     }
 
     std::vector<std::vector<Cell>> groups;
-    for (const auto& name : loaded.registered)
+    for (const auto& name : *loaded)
         if (names.kindOf(name) == rt::AssetKind::Symbol || names.kindOf(name) == rt::AssetKind::Bitmap)
             groups.push_back(rowOf(names, name));
 

@@ -141,6 +141,9 @@ TEST_F(ModuleLoaderTest, BadBundlesGiveTheErrorEventAndTheProgramGoesOn) {
         {"unsigned bytes", [&](auto& l) { l.loadBytes(unsignedBundle.write()); }},
         {"tampered bytes", [&](auto& l) { l.loadBytes(tampered.write()); }},
         {"unsigned, outside the application folder", [&](auto& l) { l.load(outside.string()); }},
+        {"an empty path", [&](auto& l) { l.load(""); }},
+        {"a folder", [&](auto& l) { l.load(tmp.string()); }},
+        {"a device", [&](auto& l) { l.load("/dev/zero"); }},
     };
     for (auto& c : cases) {
         lines.clear();

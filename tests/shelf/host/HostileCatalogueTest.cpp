@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(, ShelfHostileCatalogue,
                                            Hostile{"empty.xml", 0}, Hostile{"malformed.xml", 0},
                                            Hostile{"empty-obj-and-thumbnail.xml", 2},
                                            Hostile{"device-pictures.xml", 2}),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
+                         [](const ::testing::TestParamInfo<Hostile>& param) {
+                             std::string name = param.param.file;
                              name = name.substr(0, name.find('.'));
                              std::erase(name, '-');
                              return name;

@@ -124,7 +124,10 @@ TEST(ShelfCatalogueReader, ReadsTheFileOrReportsItMissing) {
     shelf::test::DebugCapture debug;
     EXPECT_FALSE(shelf::readCatalogueText(dir / "missing.xml"));
     EXPECT_FALSE(shelf::readCatalogueText(dir)); // a folder is no catalogue
-    EXPECT_EQ(debug.lines().size(), 2u);
+    EXPECT_FALSE(shelf::readCatalogueText("/dev/zero"));
+    std::filesystem::resize_file(file, shelf::kMaxCatalogueBytes + 1); // sparse: no disk space taken
+    EXPECT_FALSE(shelf::readCatalogueText(file));
+    EXPECT_EQ(debug.lines().size(), 4u);
     std::filesystem::remove_all(dir);
 }
 
