@@ -23,7 +23,7 @@ protected:
         ns.registerClass<qzPhysicsUI::SCheckBox>("KitCheckBox");
         ns.registerClass<qzPhysicsUI::SelectButton>("KitTab");
         auto result = ns.loadFolder(std::string(KESTROVA_SOURCE_DIR) + "/tests/physics/fixtures/kit");
-        EXPECT_TRUE(result.ok) << result.error;
+        EXPECT_TRUE(result.ok()) << result.error();
     }
 };
 

@@ -3,7 +3,7 @@
 // partial shelf. The files are the reproducers under fuzz/reproducers/catalogue.
 #include "tests/shelf/host/ShelfHarness.h"
 
-#include "shelf/FilePictureSource.h"
+#include "shelf/pictures/FilePictureSource.h"
 
 #include <gmock/gmock.h>
 
