@@ -65,8 +65,9 @@ protected:
 TEST_F(HeadlessShellTest, ShowsClicksDumpsAndPhotographsTheScene) {
     std::string shot = (dir / "shot.png").string();
     int status = -1;
-    std::string out = run("tree\nclick 150 150\nwait 100\ntree\nscreenshot " + shot + "\n", status);
+    std::string out = run("tree\nclick 150 150\nwait 100\ntree\nscreenshot " + shot + "\ndraw\n", status);
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(out.ends_with("\ndrawn\n")) << out;
     EXPECT_NE(
         out.find("button class=Sprite visible=1 x=100 y=100 width=200 height=100 stage=100,100,300,200\n"),
         std::string::npos)

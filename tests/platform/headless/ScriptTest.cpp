@@ -13,15 +13,16 @@ TEST(HeadlessScript, ParsesEveryCommand) {
     auto script =
         headless::parseScript("# a comment\n\nwait 3000\nclick 10 20.5\n  press 1 2\nmove 3 4\n"
                               "release 5 6\nkey Back\ntype 你好 world\ninvoke kestrova://a1\n"
-                              "qr http://x.y/\nweb-navigate http://back/\nscreenshot out.png\ntree\n");
+                              "qr http://x.y/\nweb-navigate http://back/\nscreenshot out.png\ntree\ndraw\n");
     ASSERT_TRUE(script) << script.error();
-    ASSERT_EQ(script->size(), 12u);
+    ASSERT_EQ(script->size(), 13u);
     EXPECT_EQ((*script)[0].kind, Kind::Wait);
     EXPECT_EQ((*script)[0].x, 3000);
     EXPECT_EQ((*script)[1].y, 20.5);
     EXPECT_EQ((*script)[1].line, 4);
     EXPECT_EQ((*script)[6].text, "你好 world");
     EXPECT_EQ((*script)[11].kind, Kind::Tree);
+    EXPECT_EQ((*script)[12].kind, Kind::Draw);
 }
 
 TEST(HeadlessScript, RefusesMalformedLinesWithTheirNumber) {
