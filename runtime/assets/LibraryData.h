@@ -32,7 +32,7 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
-using PathOp = std::variant<gfx::MoveTo, gfx::LineTo, gfx::CurveTo>;
+using PathOp = std::variant<gfx::MoveTo, gfx::LineTo, gfx::CurveTo, gfx::CubicTo, gfx::Close>;
 
 struct ShapePath {
     LineStyle line;

@@ -14,11 +14,11 @@ void draw(Graphics& g, const std::vector<ShapePath>& paths) {
         g.lineStyle(l.thickness, l.color, l.alpha, l.caps, l.joints, l.miterLimit);
         const FillStyle& f = path.fill;
         if (f.kind == FillStyle::Kind::Solid) {
-            g.beginFill(f.color, f.alpha);
+            g.beginFill(f.color, f.alpha, f.rule);
         } else if (f.kind == FillStyle::Kind::Gradient) {
             const Gradient& gr = f.gradient;
             g.beginGradientFill(gr.type, gr.colors, gr.alphas, gr.ratios, gr.matrix, gr.spread,
-                                gr.focalPointRatio);
+                                gr.focalPointRatio, f.rule);
         }
         for (const auto& op : path.ops) {
             if (auto* m = std::get_if<gfx::MoveTo>(&op))
@@ -27,6 +27,10 @@ void draw(Graphics& g, const std::vector<ShapePath>& paths) {
                 g.lineTo(l2->p.x, l2->p.y);
             else if (auto* c = std::get_if<gfx::CurveTo>(&op))
                 g.curveTo(c->control.x, c->control.y, c->p.x, c->p.y);
+            else if (auto* k = std::get_if<gfx::CubicTo>(&op))
+                g.cubicCurveTo(k->c1.x, k->c1.y, k->c2.x, k->c2.y, k->p.x, k->p.y);
+            else if (std::holds_alternative<gfx::Close>(op))
+                g.closePath();
         }
         if (f.kind != FillStyle::Kind::None) g.endFill();
     }

@@ -421,8 +421,9 @@ private:
 
     ShapePath path(const pugi::xml_node& n) const {
         ShapePath p;
-        std::string error;
-        if (!parseSvgPath(n.attribute("d").value(), p.ops, error)) fail(n, "path d: " + error);
+        auto ops = parseSvgPath(n.attribute("d").value());
+        if (!ops) fail(n, "path d: " + ops.error());
+        p.ops = std::move(*ops);
         if (n.attribute("stroke")) {
             p.line.thickness = number(n, "stroke-width", 1);
             p.line.color = color(n, "stroke", 0);

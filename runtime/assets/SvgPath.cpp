@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace rt {
 
@@ -65,128 +66,150 @@ private:
     size_t m_i{0};
 };
 
-// One quadratic per quarter of the cubic: close enough at drawing sizes.
-void cubicAsQuadratics(Point p0, Point c1, Point c2, Point p3, std::vector<PathOp>& ops) {
-    auto at = [&](double t) {
-        double u = 1 - t;
-        return p0 * (u * u * u) + c1 * (3 * u * u * t) + c2 * (3 * u * t * t) + p3 * (t * t * t);
-    };
-    auto tangent = [&](double t) {
-        double u = 1 - t;
-        return (c1 - p0) * (3 * u * u) + (c2 - c1) * (6 * u * t) + (p3 - c2) * (3 * t * t);
-    };
-    const int pieces = 4;
-    for (int i = 0; i < pieces; ++i) {
-        double t0 = double(i) / pieces, t1 = double(i + 1) / pieces, h = t1 - t0;
-        Point a = at(t0), b = at(t1);
-        // The control point where the end tangents of this stretch of the curve meet, averaged from both
-        // ends.
-        Point fromA = a + tangent(t0) * (h / 2), fromB = b - tangent(t1) * (h / 2);
-        ops.push_back(gfx::CurveTo{(fromA + fromB) * 0.5, b});
+// The state between commands, and one reader per command. Each reader takes the command's arguments
+// from the reader, appends its operations and answers whether the arguments were well formed.
+class PathBuilder {
+public:
+    explicit PathBuilder(std::string_view data) : m_reader(data) {}
+
+    Result<std::vector<PathOp>> run() {
+        char cmd = 0;
+        char previous = 0;
+        while (!m_reader.atEnd()) {
+            if (!m_reader.atNumber()) {
+                cmd = m_reader.command();
+            } else if (cmd == 0 || cmd == 'Z' || cmd == 'z') {
+                return failure("path data must start with a command");
+            } else if (cmd == 'M') {
+                cmd = 'L'; // coordinates after a moveto are implicit linetos
+            } else if (cmd == 'm') {
+                cmd = 'l';
+            }
+            if (previous == 0 && cmd != 'M' && cmd != 'm')
+                return failure("path data must start with a moveto");
+            m_relative = std::islower(static_cast<unsigned char>(cmd));
+            m_previous = static_cast<char>(std::toupper(static_cast<unsigned char>(previous)));
+            std::string error =
+                command(static_cast<char>(std::toupper(static_cast<unsigned char>(cmd))), cmd);
+            if (!error.empty()) return failure(error);
+            previous = cmd;
+        }
+        return std::move(m_out);
     }
-}
+
+private:
+    // Empty when the command was read, else what was wrong with it.
+    std::string command(char upper, char original) {
+        switch (upper) {
+        case 'M':
+            return moveTo() ? "" : "bad moveto";
+        case 'L':
+            return lineTo() ? "" : "bad lineto";
+        case 'H':
+        case 'V':
+            return axisLineTo(upper == 'H') ? "" : "bad coordinate";
+        case 'Q':
+        case 'T':
+            return quadTo(upper == 'T') ? "" : "bad curve";
+        case 'C':
+        case 'S':
+            return cubicTo(upper == 'S') ? "" : "bad curve";
+        case 'Z':
+            close();
+            return "";
+        case 'A':
+            return "arcs are not supported";
+        default:
+            return std::string("unknown path command '") + original + "'";
+        }
+    }
+
+    bool point(Point& p) {
+        double x, y;
+        if (!m_reader.number(x) || !m_reader.number(y)) return false;
+        p = m_relative ? Point{m_current.x + x, m_current.y + y} : Point{x, y};
+        return true;
+    }
+
+    // The control point a smooth curve takes: the last one mirrored when the previous command was a
+    // curve of the same kind, else the current point.
+    Point reflected(char plain, char smooth) const {
+        return m_previous == plain || m_previous == smooth ? m_current * 2 - m_lastControl : m_current;
+    }
+
+    bool moveTo() {
+        Point p;
+        if (!point(p)) return false;
+        m_out.push_back(gfx::MoveTo{p});
+        m_current = m_start = m_lastControl = p;
+        return true;
+    }
+
+    bool lineTo() {
+        Point p;
+        if (!point(p)) return false;
+        m_out.push_back(gfx::LineTo{p});
+        m_current = m_lastControl = p;
+        return true;
+    }
+
+    bool axisLineTo(bool horizontal) {
+        double v;
+        if (!m_reader.number(v)) return false;
+        Point p = m_current;
+        if (horizontal)
+            p.x = v + (m_relative ? m_current.x : 0);
+        else
+            p.y = v + (m_relative ? m_current.y : 0);
+        m_out.push_back(gfx::LineTo{p});
+        m_current = m_lastControl = p;
+        return true;
+    }
+
+    bool quadTo(bool smooth) {
+        Point c, p;
+        if (smooth)
+            c = reflected('Q', 'T');
+        else if (!point(c))
+            return false;
+        if (!point(p)) return false;
+        m_out.push_back(gfx::CurveTo{c, p});
+        m_lastControl = c;
+        m_current = p;
+        return true;
+    }
+
+    bool cubicTo(bool smooth) {
+        Point c1, c2, p;
+        if (smooth)
+            c1 = reflected('C', 'S');
+        else if (!point(c1))
+            return false;
+        if (!point(c2) || !point(p)) return false;
+        m_out.push_back(gfx::CubicTo{c1, c2, p});
+        m_lastControl = c2;
+        m_current = p;
+        return true;
+    }
+
+    void close() {
+        m_out.push_back(gfx::Close{});
+        m_current = m_lastControl = m_start;
+    }
+
+    Error failure(const std::string& message) const {
+        return fail(message + " at character " + std::to_string(m_reader.position()));
+    }
+
+    Reader m_reader;
+    std::vector<PathOp> m_out;
+    Point m_current, m_start, m_lastControl;
+    char m_previous{0};
+    bool m_relative{false};
+};
 
 } // namespace
 
-bool parseSvgPath(std::string_view data, std::vector<PathOp>& ops, std::string& error) {
-    std::vector<PathOp> out;
-    Reader r(data);
-    Point current, start, lastControl;
-    char previous = 0;
-    char cmd = 0;
-    auto fail = [&](const std::string& message) {
-        error = message + " at character " + std::to_string(r.position());
-        return false;
-    };
-    while (!r.atEnd()) {
-        if (!r.atNumber()) {
-            cmd = r.command();
-        } else if (cmd == 0 || cmd == 'Z' || cmd == 'z') {
-            return fail("path data must start with a command");
-        } else if (cmd == 'M') {
-            cmd = 'L'; // coordinates after a moveto are implicit linetos
-        } else if (cmd == 'm') {
-            cmd = 'l';
-        }
-        if (previous == 0 && cmd != 'M' && cmd != 'm') return fail("path data must start with a moveto");
-        bool rel = std::islower(static_cast<unsigned char>(cmd));
-        char up = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
-        auto pt = [&](Point& p) {
-            double x, y;
-            if (!r.number(x) || !r.number(y)) return false;
-            p = rel ? Point{current.x + x, current.y + y} : Point{x, y};
-            return true;
-        };
-        auto reflected = [&](char a, char b) {
-            char prevUp = static_cast<char>(std::toupper(static_cast<unsigned char>(previous)));
-            return prevUp == a || prevUp == b ? current * 2 - lastControl : current;
-        };
-        switch (up) {
-        case 'M': {
-            Point p;
-            if (!pt(p)) return fail("bad moveto");
-            out.push_back(gfx::MoveTo{p});
-            current = start = lastControl = p;
-            break;
-        }
-        case 'L': {
-            Point p;
-            if (!pt(p)) return fail("bad lineto");
-            out.push_back(gfx::LineTo{p});
-            current = lastControl = p;
-            break;
-        }
-        case 'H':
-        case 'V': {
-            double v;
-            if (!r.number(v)) return fail("bad coordinate");
-            Point p = current;
-            (up == 'H' ? p.x : p.y) = v + (rel ? (up == 'H' ? current.x : current.y) : 0);
-            out.push_back(gfx::LineTo{p});
-            current = lastControl = p;
-            break;
-        }
-        case 'Q':
-        case 'T': {
-            Point c, p;
-            if (up == 'Q') {
-                if (!pt(c)) return fail("bad curve");
-            } else {
-                c = reflected('Q', 'T');
-            }
-            if (!pt(p)) return fail("bad curve");
-            out.push_back(gfx::CurveTo{c, p});
-            lastControl = c;
-            current = p;
-            break;
-        }
-        case 'C':
-        case 'S': {
-            Point c1, c2, p;
-            if (up == 'C') {
-                if (!pt(c1)) return fail("bad curve");
-            } else {
-                c1 = reflected('C', 'S');
-            }
-            if (!pt(c2) || !pt(p)) return fail("bad curve");
-            cubicAsQuadratics(current, c1, c2, p, out);
-            lastControl = c2;
-            current = p;
-            break;
-        }
-        case 'Z':
-            out.push_back(gfx::LineTo{start});
-            current = lastControl = start;
-            break;
-        case 'A':
-            return fail("arcs are not supported");
-        default:
-            return fail(std::string("unknown path command '") + cmd + "'");
-        }
-        previous = cmd;
-    }
-    ops.insert(ops.end(), out.begin(), out.end());
-    return true;
-}
+Result<std::vector<PathOp>> parseSvgPath(std::string_view data) { return PathBuilder(data).run(); }
 
 } // namespace rt

@@ -172,10 +172,10 @@ void DisplayObject::setCacheAsBitmap(bool on) {
     invalidate();
 }
 
-DisplayObjectContainer* DisplayObject::parent() const {
-    auto p = m_parent.lock();
-    return p.get(); // the parent owns this object, so it outlives every use of the pointer
-}
+// The parent owns this object, so it outlives every use of the pointer.
+DisplayObjectContainer* DisplayObject::parent() { return m_parent.lock().get(); }
+
+const DisplayObjectContainer* DisplayObject::parent() const { return m_parent.lock().get(); }
 
 void DisplayObject::setParent(const std::shared_ptr<DisplayObjectContainer>& parent) { m_parent = parent; }
 
@@ -193,7 +193,9 @@ const DisplayObject* DisplayObject::root() const {
     return r;
 }
 
-Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root())); }
+Stage* DisplayObject::stage() { return dynamic_cast<Stage*>(root()); }
+
+const Stage* DisplayObject::stage() const { return dynamic_cast<const Stage*>(root()); }
 
 Point DisplayObject::localToGlobal(Point local) const { return concatenatedMatrix().transform(local); }
 
@@ -241,7 +243,7 @@ Rectangle DisplayObject::localBounds(bool) const { return {}; }
 
 bool DisplayObject::hitContent(Point) const { return false; }
 
-EventDispatcher* DisplayObject::eventParent() const { return parent(); }
+EventDispatcher* DisplayObject::eventParent() const { return m_parent.lock().get(); }
 
 void DisplayObject::listenersChanged(const std::string& type) {
     if (type == Event::ENTER_FRAME || type == Event::EXIT_FRAME)
@@ -250,6 +252,20 @@ void DisplayObject::listenersChanged(const std::string& type) {
 }
 
 void DisplayObject::invalidate() {
+    ++m_changeVersion;
+    DisplayObject* top = this;
+    for (auto* p = parent(); p; p = p->parent()) {
+        ++p->m_changeVersion;
+        top = p;
+    }
+    FrameLoop::instance().noteChange();
+    if (auto* s = dynamic_cast<Stage*>(top); s && m_damageQueuedOn != s) {
+        m_damageQueuedOn = s;
+        s->queueDamage(*this);
+    }
+}
+
+void DisplayObject::bumpVersions() {
     ++m_changeVersion;
     for (auto* p = parent(); p; p = p->parent())
         ++p->m_changeVersion;

@@ -75,12 +75,14 @@ public:
     bool cacheAsBitmap() const { return m_cacheAsBitmap; }
     void setCacheAsBitmap(bool on);
 
-    DisplayObjectContainer* parent() const;
+    DisplayObjectContainer* parent();
+    const DisplayObjectContainer* parent() const;
     std::shared_ptr<DisplayObjectContainer> parentShared() const { return m_parent.lock(); }
     // The top of this object's tree, and the stage when that top is one.
     DisplayObject* root();
     const DisplayObject* root() const;
-    Stage* stage() const;
+    Stage* stage();
+    const Stage* stage() const;
 
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
@@ -103,12 +105,22 @@ public:
     EventDispatcher* eventParent() const override;
     void listenersChanged(const std::string& type) override;
 
-    // Change tracking for the renderer: any visible change bumps the stage-wide version.
+    // Change tracking for the renderer: any visible change bumps this object's version and its
+    // ancestors', the stage-wide count, and queues the object on its stage as damaged.
     void invalidate();
     uint64_t changeVersion() const { return m_changeVersion; }
 
+    // Where the tracking stage renderer last put this object and everything below it (target
+    // pixels, filters included); none before it was first measured. A cache the renderer keeps.
+    const std::optional<Rectangle>& drawnArea() const { return m_drawnArea; }
+    void setDrawnArea(std::optional<Rectangle> area) const { m_drawnArea = area; }
+
 protected:
     friend class DisplayObjectContainer;
+    friend class Stage;
+    // Bumps the versions and the stage-wide count without queueing damage (a container whose child
+    // list changed: the children themselves are the damage).
+    void bumpVersions();
     void setParent(const std::shared_ptr<DisplayObjectContainer>& parent);
     Rectangle boundsInParent() const;
 
@@ -133,6 +145,8 @@ private:
     int m_maskUsers{0};
     std::weak_ptr<DisplayObjectContainer> m_parent;
     uint64_t m_changeVersion{0};
+    mutable std::optional<Rectangle> m_drawnArea;
+    const Stage* m_damageQueuedOn{nullptr};
 };
 
 // An object that can be a target of pointer and key input.

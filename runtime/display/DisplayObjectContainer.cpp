@@ -60,9 +60,11 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
     if (stage()) broadcastStageEvent(*child, Event::REMOVED_FROM_STAGE);
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it != m_children.end()) {
+        // The child's place on the stage is damage; the rest of this container is unchanged.
+        if (auto* s = stage(); s && child->drawnArea()) s->queueVacated(*child->drawnArea());
         m_children.erase(it);
         child->setParent(nullptr);
-        invalidate();
+        bumpVersions();
     }
     return child;
 }
@@ -98,7 +100,7 @@ void DisplayObjectContainer::setChildIndex(const std::shared_ptr<DisplayObject>&
     if (from == index) return;
     m_children.erase(m_children.begin() + from);
     m_children.insert(m_children.begin() + index, child);
-    invalidate();
+    child->invalidate();
 }
 
 void DisplayObjectContainer::swapChildren(const std::shared_ptr<DisplayObject>& a,
@@ -109,7 +111,8 @@ void DisplayObjectContainer::swapChildren(const std::shared_ptr<DisplayObject>& 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren() || a == b) return;
     std::swap(m_children[a], m_children[b]);
-    invalidate();
+    m_children[a]->invalidate();
+    m_children[b]->invalidate();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

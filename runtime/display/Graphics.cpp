@@ -130,12 +130,13 @@ void Graphics::lineStyle(double thickness, uint32_t color, double alpha, CapsSty
     push(gfx::SetLine{s});
 }
 
-void Graphics::beginFill(uint32_t color, double alpha) {
+void Graphics::beginFill(uint32_t color, double alpha, FillRule rule) {
     if (m_filling) endFill();
     FillStyle f;
     f.kind = FillStyle::Kind::Solid;
     f.color = color & 0xFFFFFF;
     f.alpha = std::clamp(alpha, 0.0, 1.0);
+    f.rule = rule;
     m_filling = true;
     m_fillStart = m_pen;
     push(gfx::BeginFill{f});
@@ -143,10 +144,11 @@ void Graphics::beginFill(uint32_t color, double alpha) {
 
 void Graphics::beginGradientFill(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
                                  std::vector<double> ratios, const Matrix& matrix, SpreadMethod spread,
-                                 double focalPointRatio) {
+                                 double focalPointRatio, FillRule rule) {
     if (m_filling) endFill();
     FillStyle f;
     f.kind = FillStyle::Kind::Gradient;
+    f.rule = rule;
     size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
     colors.resize(n);
     alphas.resize(n);
@@ -200,7 +202,7 @@ void Graphics::includeSegmentBounds(Point from, const gfx::Command& c) {
 }
 
 void Graphics::moveTo(double x, double y) {
-    m_pen = {x, y};
+    m_pen = m_subpathStart = {x, y};
     if (m_filling) m_fillStart = m_pen;
     push(gfx::MoveTo{m_pen});
 }
@@ -219,12 +221,28 @@ void Graphics::curveTo(double cx, double cy, double ax, double ay) {
     push(std::move(c));
 }
 
+void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay) {
+    cubic({c1x, c1y}, {c2x, c2y}, {ax, ay});
+}
+
+void Graphics::cubic(Point c1, Point c2, Point p) {
+    gfx::Command c = gfx::CubicTo{c1, c2, p};
+    includeSegmentBounds(m_pen, c);
+    m_pen = p;
+    push(std::move(c));
+}
+
+void Graphics::closePath() {
+    m_pen = m_subpathStart;
+    push(gfx::Close{});
+}
+
 void Graphics::drawRect(double x, double y, double w, double h) {
     moveTo(x, y);
     lineTo(x + w, y);
     lineTo(x + w, y + h);
     lineTo(x, y + h);
-    lineTo(x, y);
+    closePath();
 }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
@@ -234,12 +252,6 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
         drawRect(x, y, w, h);
         return;
     }
-    auto cubic = [this](Point c1, Point c2, Point p) {
-        gfx::Command c = gfx::CubicTo{c1, c2, p};
-        includeSegmentBounds(m_pen, c);
-        m_pen = p;
-        push(std::move(c));
-    };
     double kx = rx * kKappa, ky = ry * kKappa, r = x + w, b = y + h;
     moveTo(x + rx, y);
     lineTo(r - rx, y);
@@ -250,30 +262,26 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
     cubic({x + rx - kx, b}, {x, b - ry + ky}, {x, b - ry});
     lineTo(x, y + ry);
     cubic({x, y + ry - ky}, {x + rx - kx, y}, {x + rx, y});
+    closePath();
 }
 
 void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y - r, 2 * r, 2 * r); }
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
     double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry, kx = rx * kKappa, ky = ry * kKappa;
-    auto cubic = [this](Point c1, Point c2, Point p) {
-        gfx::Command c = gfx::CubicTo{c1, c2, p};
-        includeSegmentBounds(m_pen, c);
-        m_pen = p;
-        push(std::move(c));
-    };
     moveTo(cx + rx, cy);
     cubic({cx + rx, cy + ky}, {cx + kx, cy + ry}, {cx, cy + ry});
     cubic({cx - kx, cy + ry}, {cx - rx, cy + ky}, {cx - rx, cy});
     cubic({cx - rx, cy - ky}, {cx - kx, cy - ry}, {cx, cy - ry});
     cubic({cx + kx, cy - ry}, {cx + rx, cy - ky}, {cx + rx, cy});
+    closePath();
 }
 
 void Graphics::clear() {
     m_commands.clear();
     m_fillBounds = m_strokeBounds = {};
     m_hasPoints = false;
-    m_pen = {};
+    m_pen = m_subpathStart = {};
     m_strokeHalf = 0;
     m_filling = false;
     touched();
@@ -288,7 +296,7 @@ bool Graphics::hitTest(Point p) const {
     bool filling = false;
     FillRule rule = FillRule::EvenOdd;
     int winding = 0, crossings = 0;
-    Point pen, start;
+    Point pen, start, subpathStart;
     double strokeHalf = 0;
     std::vector<Point> pts;
 
@@ -325,6 +333,11 @@ bool Graphics::hitTest(Point p) const {
         } else if (auto* m = std::get_if<gfx::MoveTo>(&c)) {
             closeSubpath();
             pen = start = m->p;
+            subpathStart = m->p;
+        } else if (std::holds_alternative<gfx::Close>(c)) {
+            if (filling) edge(pen, subpathStart);
+            if (strokeHalf > 0 && segmentDistance(p, pen, subpathStart) <= strokeHalf) return true;
+            pen = subpathStart;
         } else {
             pts.clear();
             flatten(pen, c, pts);

@@ -73,8 +73,10 @@ struct CubicTo {
     Point c1;
     Point c2;
     Point p;
-}; // used by circles and ellipses
-using Command = std::variant<SetLine, BeginFill, EndFill, MoveTo, LineTo, CurveTo, CubicTo>;
+};
+// Back to the start of the subpath, which closes it: a stroke joins there instead of taking caps.
+struct Close {};
+using Command = std::variant<SetLine, BeginFill, EndFill, MoveTo, LineTo, CurveTo, CubicTo, Close>;
 } // namespace gfx
 
 class Graphics {
@@ -82,14 +84,20 @@ public:
     void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(), uint32_t color = 0,
                    double alpha = 1, CapsStyle caps = CapsStyle::Round, JointStyle joints = JointStyle::Round,
                    double miterLimit = 3);
-    void beginFill(uint32_t color, double alpha = 1);
+    void beginFill(uint32_t color, double alpha = 1, FillRule rule = FillRule::EvenOdd);
     void beginGradientFill(GradientType type, std::vector<uint32_t> colors, std::vector<double> alphas,
                            std::vector<double> ratios, const Matrix& matrix = {},
-                           SpreadMethod spread = SpreadMethod::Pad, double focalPointRatio = 0);
+                           SpreadMethod spread = SpreadMethod::Pad, double focalPointRatio = 0,
+                           FillRule rule = FillRule::EvenOdd);
     void endFill();
     void moveTo(double x, double y);
     void lineTo(double x, double y);
+    // A quadratic curve through one control point.
     void curveTo(double controlX, double controlY, double anchorX, double anchorY);
+    void cubicCurveTo(double control1X, double control1Y, double control2X, double control2Y, double anchorX,
+                      double anchorY);
+    // Ends the subpath with a line back to where it began; a path that merely ends there stays open.
+    void closePath();
     void drawRect(double x, double y, double width, double height);
     void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                        double ellipseHeight = std::numeric_limits<double>::quiet_NaN());
@@ -112,11 +120,13 @@ private:
     void includePoint(Point p);
     void includeSegmentBounds(Point from, const gfx::Command& c);
     void touched();
+    void cubic(Point c1, Point c2, Point p);
 
     std::vector<gfx::Command> m_commands;
     Rectangle m_fillBounds;
     Rectangle m_strokeBounds;
     Point m_pen;
+    Point m_subpathStart;
     bool m_hasPoints{false};
     double m_strokeHalf{0};
     bool m_filling{false};

@@ -62,6 +62,31 @@ void Stage::updateDrag(Point p) {
     target->setY(y);
 }
 
+void Stage::startDamage(const void* reader) const {
+    m_damageReader = reader;
+    forgetQueued();
+}
+
+std::optional<StageDamage> Stage::takeDamage(const void* reader) const {
+    if (!reader || reader != m_damageReader) return std::nullopt;
+    StageDamage d;
+    for (const auto& weak : m_changed)
+        if (auto o = std::static_pointer_cast<DisplayObject>(weak.lock())) d.changed.push_back(std::move(o));
+    d.vacated = std::move(m_vacated);
+    forgetQueued();
+    return d;
+}
+
+void Stage::queueDamage(DisplayObject& changed) { m_changed.push_back(changed.weak_from_this()); }
+
+void Stage::forgetQueued() const {
+    for (const auto& weak : m_changed)
+        if (auto o = std::static_pointer_cast<DisplayObject>(weak.lock()); o && o->m_damageQueuedOn == this)
+            o->m_damageQueuedOn = nullptr;
+    m_changed.clear();
+    m_vacated.clear();
+}
+
 void Stage::setCursor(Cursor c) {
     if (c == m_cursor) return;
     m_cursor = c;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace rt {
 
@@ -21,6 +22,13 @@ struct DragState {
 };
 
 enum class Cursor { Arrow, Hand, IBeam };
+
+// What changed on a stage since its damage was last taken: objects to measure again, and areas
+// (target pixels) that objects taken off the stage left behind.
+struct StageDamage {
+    std::vector<std::shared_ptr<DisplayObject>> changed;
+    std::vector<Rectangle> vacated;
+};
 
 class Stage : public DisplayObjectContainer {
 public:
@@ -59,7 +67,18 @@ public:
 
     std::string className() const override { return "Stage"; }
 
+    // Damage is read by one renderer at a time: starting to read forgets what was queued and makes
+    // `reader` the one that takes from now on. take() answers nothing for any other reader, which
+    // then has to start again (and draw everything).
+    // The queue is bookkeeping beside the tree, so reading it is allowed on a const stage.
+    void startDamage(const void* reader) const;
+    std::optional<StageDamage> takeDamage(const void* reader) const;
+    void queueDamage(DisplayObject& changed);
+    void queueVacated(const Rectangle& area) { m_vacated.push_back(area); }
+
 private:
+    void forgetQueued() const;
+
     Clock& m_clock;
     double m_width{0};
     double m_height{0};
@@ -69,6 +88,9 @@ private:
     Cursor m_cursor{Cursor::Arrow};
     std::function<void(Cursor)> m_cursorListener;
     std::function<void()> m_afterFrame;
+    mutable const void* m_damageReader{nullptr};
+    mutable std::vector<std::weak_ptr<EventDispatcher>> m_changed;
+    mutable std::vector<Rectangle> m_vacated;
 };
 
 } // namespace rt

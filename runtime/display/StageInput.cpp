@@ -16,7 +16,7 @@ namespace {
 // has no target yet: the nearest mouse-enabled container above it becomes the target.
 struct Pick {
     bool hit{false};
-    const InteractiveObject* target{nullptr};
+    InteractiveObject* target{nullptr};
 };
 
 bool maskAllows(const DisplayObject& object, Point stagePoint);
@@ -42,12 +42,12 @@ bool maskAllows(const DisplayObject& object, Point stagePoint) {
     return contentHit(*mask, m.inverted().transform(stagePoint), stagePoint);
 }
 
-Pick pick(const DisplayObject& object, Point parentLocal, Point stagePoint) {
+Pick pick(DisplayObject& object, Point parentLocal, Point stagePoint) {
     if (!object.visible() || object.isMask() || !object.matrix().isInvertible()) return {};
     if (!maskAllows(object, stagePoint)) return {};
     Point local = object.matrix().inverted().transform(parentLocal);
 
-    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
         if (!container->mouseChildren()) {
             // Children count as the container's own content; a disabled container lets the pointer through.
             // A button's hit state is not one of its shown children, so it answers for itself.
@@ -67,7 +67,7 @@ Pick pick(const DisplayObject& object, Point parentLocal, Point stagePoint) {
         if (container->hitsOwnContent(local)) return {true, container->mouseEnabled() ? container : nullptr};
         return {};
     }
-    if (auto* interactive = dynamic_cast<const InteractiveObject*>(&object)) {
+    if (auto* interactive = dynamic_cast<InteractiveObject*>(&object)) {
         if (!interactive->mouseEnabled() || !interactive->hitContent(local)) return {};
         return {true, interactive};
     }
@@ -107,7 +107,7 @@ std::shared_ptr<InteractiveObject> StageInput::hitTarget(double x, double y) con
     Point p{x, y};
     Pick found = pick(*m_stage, p, p);
     if (found.target) {
-        auto shared = const_cast<InteractiveObject*>(found.target)->weak_from_this().lock();
+        auto shared = found.target->weak_from_this().lock();
         if (auto target = std::dynamic_pointer_cast<InteractiveObject>(shared)) return target;
     }
     return m_stage;

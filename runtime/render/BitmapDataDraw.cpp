@@ -15,7 +15,12 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, const C
     {
         CairoHandle cr(cairo_create(surface.get()));
         Renderer renderer;
-        renderer.render(cr.get(), source, {matrix, colorTransform, clip, smoothing});
+        RenderOptions options;
+        options.matrix = matrix;
+        options.colorTransform = colorTransform;
+        options.clip = clip;
+        options.smoothBitmaps = smoothing;
+        renderer.render(cr.get(), source, options);
     }
     cairo_surface_flush(surface.get());
     // Drawing over opaque pixels keeps them opaque, so an opaque bitmap needs no fix-up.

@@ -3,6 +3,7 @@
 #include "runtime/core/Debug.h"
 #include "runtime/render/CairoHandles.h"
 #include "runtime/render/CairoMatrix.h"
+#include "runtime/render/CairoSave.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ namespace {
 constexpr double kGradientHalf = 819.2;
 
 struct PathOp {
-    enum class Kind { Move, Line, Cubic } kind;
+    enum class Kind { Move, Line, Cubic, Close } kind;
     Point p, c1, c2;
 };
 
@@ -27,31 +28,23 @@ struct StrokeRun {
 
 bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-void appendPath(cairo_t* cr, const std::vector<PathOp>& ops, bool closeLoops) {
-    Point start;
-    Point last;
-    bool open = false;
+void appendPath(cairo_t* cr, const std::vector<PathOp>& ops) {
     for (const auto& op : ops) {
         switch (op.kind) {
         case PathOp::Kind::Move:
-            if (open && closeLoops && last == start) cairo_close_path(cr);
             cairo_move_to(cr, op.p.x, op.p.y);
-            start = op.p;
-            open = false;
             break;
         case PathOp::Kind::Line:
             cairo_line_to(cr, op.p.x, op.p.y);
-            open = true;
             break;
         case PathOp::Kind::Cubic:
             cairo_curve_to(cr, op.c1.x, op.c1.y, op.c2.x, op.c2.y, op.p.x, op.p.y);
-            open = true;
+            break;
+        case PathOp::Kind::Close:
+            cairo_close_path(cr);
             break;
         }
-        last = op.p;
     }
-    // A stroke that ends where it began is one closed loop, so its corner gets a join and not caps.
-    if (open && closeLoops && last == start) cairo_close_path(cr);
 }
 
 cairo_extend_t extendOf(SpreadMethod s) {
@@ -128,9 +121,23 @@ private:
     }
     void on(const gfx::MoveTo& m) {
         if (!finite(m.p)) return;
-        m_pen = m.p;
-        if (m_filling) m_fillPath.push_back({PathOp::Kind::Move, m.p, {}, {}});
-        if (stroking()) m_strokes.back().ops.push_back({PathOp::Kind::Move, m.p, {}, {}});
+        m_pen = m_subpathStart = m.p;
+        if (m_filling) {
+            m_fillPath.push_back({PathOp::Kind::Move, m.p, {}, {}});
+            m_fillSubpathStart = m.p;
+        }
+        if (stroking()) {
+            m_strokes.back().ops.push_back({PathOp::Kind::Move, m.p, {}, {}});
+            m_strokeSubpathStart = m.p;
+        }
+    }
+    void on(const gfx::Close&) {
+        if (m_pen != m_subpathStart) segment({PathOp::Kind::Line, m_subpathStart, {}, {}});
+        // Each path closes only when its own subpath began where the drawing's did.
+        if (m_filling && !m_fillPath.empty() && m_fillSubpathStart == m_subpathStart)
+            m_fillPath.push_back({PathOp::Kind::Close, m_subpathStart, {}, {}});
+        if (stroking() && !m_strokes.back().ops.empty() && m_strokeSubpathStart == m_subpathStart)
+            m_strokes.back().ops.push_back({PathOp::Kind::Close, m_subpathStart, {}, {}});
     }
     void on(const gfx::LineTo& l) {
         if (!finite(l.p)) return;
@@ -152,12 +159,18 @@ private:
 
     void segment(const PathOp& op) {
         if (m_filling) {
-            if (m_fillPath.empty()) m_fillPath.push_back({PathOp::Kind::Move, m_pen, {}, {}});
+            if (m_fillPath.empty()) {
+                m_fillPath.push_back({PathOp::Kind::Move, m_pen, {}, {}});
+                m_fillSubpathStart = m_pen;
+            }
             m_fillPath.push_back(op);
         }
         if (stroking()) {
             auto& ops = m_strokes.back().ops;
-            if (ops.empty()) ops.push_back({PathOp::Kind::Move, m_pen, {}, {}});
+            if (ops.empty()) {
+                ops.push_back({PathOp::Kind::Move, m_pen, {}, {}});
+                m_strokeSubpathStart = m_pen;
+            }
             ops.push_back(op);
         }
         m_pen = op.p;
@@ -176,7 +189,7 @@ private:
     void fillPath() {
         cairo_new_path(m_cr);
         cairo_set_matrix(m_cr, &m_matrix);
-        appendPath(m_cr, m_fillPath, false);
+        appendPath(m_cr, m_fillPath);
         bool ok = true;
         if (m_mode == PaintMode::Coverage) {
             cairo_set_source_rgba(m_cr, 0, 0, 0, 1);
@@ -196,7 +209,7 @@ private:
         const LineStyle& s = run.style;
         cairo_new_path(m_cr);
         cairo_set_matrix(m_cr, &m_matrix);
-        appendPath(m_cr, run.ops, true);
+        appendPath(m_cr, run.ops);
         if (m_mode == PaintMode::Coverage) {
             cairo_set_source_rgba(m_cr, 0, 0, 0, 1);
         } else {
@@ -229,6 +242,9 @@ private:
     bool m_filling{false};
     LineStyle m_line;
     Point m_pen;
+    Point m_subpathStart;
+    Point m_fillSubpathStart;
+    Point m_strokeSubpathStart;
     std::vector<PathOp> m_fillPath;
     std::vector<StrokeRun> m_strokes;
 };
@@ -238,11 +254,8 @@ private:
 void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, const ColorTransform& ct,
                    PaintMode mode) {
     if (g.empty()) return;
-    cairo_save(cr);
-    // Curves flattened to a quarter pixel look the same as at cairo's default tenth and fill faster.
-    cairo_set_tolerance(cr, 0.25);
+    CairoSave saved(cr);
     Replay(cr, m, ct, mode).run(g.commands());
-    cairo_restore(cr);
 }
 
 } // namespace rt

@@ -189,11 +189,8 @@ std::vector<uint8_t> encodePng(const uint32_t* pixels, int width, int height, in
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
     image.format = kLittleEndian ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, straight.data(), width * 4, nullptr)) {
-        debug(std::string("encodePng: ") + image.message);
-        return {};
-    }
+    // One pass into a buffer of the largest size the image can take, cut to what was written.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> out(size);
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, straight.data(), width * 4, nullptr)) {
         debug(std::string("encodePng: ") + image.message);

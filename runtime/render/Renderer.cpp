@@ -4,9 +4,11 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/CairoMatrix.h"
+#include "runtime/render/CairoSave.h"
 #include "runtime/render/PixelBuffer.h"
 #include "runtime/render/PixelFilters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -78,6 +80,12 @@ std::optional<Renderer::IntRect> Renderer::pixelRect(const Rectangle& r) {
     return IntRect{x0, y0, x1 - x0, y1 - y0};
 }
 
+bool Renderer::Target::meets(const Rectangle& r) const {
+    if (!r.intersects(clip)) return false;
+    if (!areas) return true;
+    return std::any_of(areas->begin(), areas->end(), [&r](const Rectangle& a) { return r.intersects(a); });
+}
+
 void Renderer::render(cairo_t* cr, const DisplayObject& root, const RenderOptions& options) {
     cairo_surface_t* surface = cairo_get_target(cr);
     if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
@@ -87,21 +95,46 @@ void Renderer::render(cairo_t* cr, const DisplayObject& root, const RenderOption
     if (!usableMatrix(options.matrix)) return;
     Rectangle clip{0, 0, double(cairo_image_surface_get_width(surface)),
                    double(cairo_image_surface_get_height(surface))};
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    if (options.clip) {
-        clip = clip.intersection(*options.clip);
-        cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
-        cairo_clip(cr);
-    }
     ++m_pass;
-    m_filterScale = std::sqrt(std::abs(options.matrix.determinant()));
-    m_worldToRoot = root.concatenatedMatrix().inverted();
-    Target t{cr, clip, options.matrix, PaintMode::Colour, options.smoothBitmaps};
-    if (!clip.isEmpty()) drawObject(t, root, options.matrix, options.colorTransform, Role::Root);
-    cairo_restore(cr);
+    {
+        CairoSave saved(cr);
+        cairo_identity_matrix(cr);
+        if (options.clip) {
+            clip = clip.intersection(*options.clip);
+            cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+            cairo_clip(cr);
+        }
+        Rectangle whole = clip;
+        if (!options.areas.empty()) {
+            Rectangle box;
+            for (const Rectangle& a : options.areas) {
+                box = box.united(a);
+                cairo_rectangle(cr, a.x, a.y, a.width, a.height);
+            }
+            cairo_clip(cr);
+            clip = clip.intersection(box);
+        }
+        m_filterScale = std::sqrt(std::abs(options.matrix.determinant()));
+        m_worldToRoot = root.concatenatedMatrix().inverted();
+        Target t{cr,
+                 clip,
+                 options.matrix,
+                 PaintMode::Colour,
+                 options.smoothBitmaps,
+                 whole,
+                 options.areas.empty() ? nullptr : &options.areas,
+                 options.cullByDrawnArea};
+        if (!clip.isEmpty()) drawObject(t, root, options.matrix, options.colorTransform, Role::Root);
+    }
 
-    std::erase_if(m_cache, [this](const auto& entry) { return entry.second.pass != m_pass; });
+    // Layers of objects no longer drawn are dropped. A partial redraw skips most objects, so there a
+    // layer stays while its object is still in the tree.
+    std::erase_if(m_cache, [this, &root, partial = !options.areas.empty()](const auto& entry) {
+        if (entry.second.pass == m_pass) return false;
+        if (!partial) return true;
+        auto owner = entry.second.owner.lock();
+        return !owner || entry.first->root() != &root;
+    });
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         debug(std::string("Renderer: cairo error: ") + cairo_status_to_string(cairo_status(cr)));
 }
@@ -126,8 +159,10 @@ void Renderer::drawObject(Target& t, const DisplayObject& o, const Matrix& paren
     }
     if (role == Role::Child) {
         // Hairlines and zero-width lines have empty bounds, hence the margin.
-        Rectangle b = m.transformRect(o.localBounds(true)).inflated(1, 1);
-        if (!b.intersects(t.clip)) return;
+        Rectangle b = t.cullByDrawnArea && o.drawnArea()
+                          ? *o.drawnArea()
+                          : m.transformRect(o.localBounds(true)).inflated(1, 1);
+        if (!t.meets(b)) return;
     }
     drawContent(t, o, own, parent, ct);
 }
@@ -146,6 +181,9 @@ bool Renderer::drawNineSlice(Target& t, const DisplayObject& o, const Matrix& ow
     Rectangle g = o.scale9Grid()->intersection(b);
     if (g.isEmpty() || sx == 0 || sy == 0) return false;
 
+    // The bands move children away from where their own transforms (and measured areas) put them.
+    Target cells = t;
+    cells.cullByDrawnArea = false;
     // The object's transform without its scale; the bands take the scale's place.
     Matrix rest = Matrix::scaling(1 / sx, 1 / sy).concat(own).concat(parent);
     Bands cols = bands(b.x, g.x, g.right(), b.right(), sx);
@@ -160,22 +198,21 @@ bool Renderer::drawNineSlice(Target& t, const DisplayObject& o, const Matrix& ow
             Matrix cell = band.concat(rest);
             if (!usableMatrix(cell)) continue;
             Rectangle src{cols.src[i], rows.src[j], sw, sh};
-            cairo_save(t.cr);
+            CairoSave saved(cells.cr);
             if (cell.b == 0 && cell.c == 0) {
                 // Axis-aligned cells are clipped on whole pixels so neighbouring cells meet without a seam.
                 Rectangle d = cell.transformRect(src);
                 double x0 = std::round(d.x), y0 = std::round(d.y);
                 double x1 = std::round(d.right()), y1 = std::round(d.bottom());
-                cairo_identity_matrix(t.cr);
-                cairo_rectangle(t.cr, x0, y0, x1 - x0, y1 - y0);
+                cairo_identity_matrix(cells.cr);
+                cairo_rectangle(cells.cr, x0, y0, x1 - x0, y1 - y0);
             } else {
                 cairo_matrix_t cm = toCairo(cell);
-                cairo_set_matrix(t.cr, &cm);
-                cairo_rectangle(t.cr, src.x, src.y, src.width, src.height);
+                cairo_set_matrix(cells.cr, &cm);
+                cairo_rectangle(cells.cr, src.x, src.y, src.width, src.height);
             }
-            cairo_clip(t.cr);
-            drawOwn(t, o, cell, ct);
-            cairo_restore(t.cr);
+            cairo_clip(cells.cr);
+            drawOwn(cells, o, cell, ct);
         }
     }
     return true;
@@ -209,7 +246,7 @@ void Renderer::drawBitmap(Target& t, const Bitmap& bitmap, const Matrix& m, cons
         }
     }
     bool smooth = bitmap.smoothing() || t.smoothBitmaps;
-    cairo_save(t.cr);
+    CairoSave saved(t.cr);
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(t.cr, &cm);
     cairo_set_source_surface(t.cr, source.get(), 0, 0);
@@ -220,16 +257,14 @@ void Renderer::drawBitmap(Target& t, const Bitmap& bitmap, const Matrix& m, cons
     cairo_rectangle(t.cr, 0, 0, data->width(), data->height());
     cairo_clip(t.cr);
     cairo_paint_with_alpha(t.cr, alpha);
-    cairo_restore(t.cr);
 }
 
 void Renderer::drawText(Target& t, const DisplayObject& o, const Matrix& m, const ColorTransform& ct) {
     auto paint = [&](cairo_t* cr, const Matrix& mm) {
-        cairo_save(cr);
+        CairoSave saved(cr);
         cairo_matrix_t cm = toCairo(mm);
         cairo_set_matrix(cr, &cm);
         m_textHook.draw(cr, o);
-        cairo_restore(cr);
     };
     if (t.mode == PaintMode::Coverage || ct.isIdentity()) {
         paint(t.cr, m);
@@ -251,11 +286,8 @@ SurfaceHandle Renderer::drawMask(const Target& t, const DisplayObject& mask, con
     SurfaceHandle surface = makeImageSurface(r.width, r.height);
     CairoHandle cr(cairo_create(surface.get()));
     Matrix shift = Matrix::translation(-r.x, -r.y);
-    Target sub{cr.get(),
-               {0, 0, double(r.width), double(r.height)},
-               t.rootToTarget.concat(shift),
-               PaintMode::Coverage,
-               t.smoothBitmaps};
+    Rectangle all{0, 0, double(r.width), double(r.height)};
+    Target sub{cr.get(), all, t.rootToTarget.concat(shift), PaintMode::Coverage, t.smoothBitmaps, all};
     // A mask on the display list sits where its own parents put it; a free one sits beside the
     // object it masks.
     Matrix maskParent =
@@ -271,10 +303,12 @@ void Renderer::drawLayered(Target& t, const DisplayObject& o, const Matrix& own,
     Matrix m = own.concat(parent);
     int reachX = filterReach(o.filters(), m_filterScale, true);
     int reachY = filterReach(o.filters(), m_filterScale, false);
+    Rectangle reached = m.transformRect(o.localBounds(true)).inflated(1 + reachX, 1 + reachY);
+    if (!t.meets(t.cullByDrawnArea && o.drawnArea() ? *o.drawnArea() : reached)) return;
     // Content just outside the visible area still blurs into it, so the layer reaches past the clip.
-    Rectangle want = m.transformRect(o.localBounds(true))
-                         .inflated(1 + reachX, 1 + reachY)
-                         .intersection(t.clip.inflated(reachX, reachY));
+    // A cached layer covers all of the target, so a redraw of part of it can reuse the layer.
+    const Rectangle& visible = o.cacheAsBitmap() ? t.whole : t.clip;
+    Rectangle want = reached.intersection(visible.inflated(reachX, reachY));
     auto r = pixelRect(want);
     if (!r) return;
 
@@ -296,11 +330,8 @@ void Renderer::drawLayered(Target& t, const DisplayObject& o, const Matrix& own,
     {
         CairoHandle cr(cairo_create(layer.get()));
         Matrix shift = Matrix::translation(-r->x, -r->y);
-        Target sub{cr.get(),
-                   {0, 0, double(r->width), double(r->height)},
-                   t.rootToTarget.concat(shift),
-                   PaintMode::Colour,
-                   t.smoothBitmaps};
+        Rectangle all{0, 0, double(r->width), double(r->height)};
+        Target sub{cr.get(), all, t.rootToTarget.concat(shift), PaintMode::Colour, t.smoothBitmaps, all};
         // The content is drawn untransformed in colour; the colour transform applies to the filtered
         // result, so a faded object fades with its glow.
         drawContent(sub, o, own, parent.concat(shift), {});
@@ -348,11 +379,10 @@ void Renderer::composite(const Target& t, cairo_surface_t* layer, const IntRect&
             cairo_surface_mark_dirty(layer);
         }
     }
-    cairo_save(t.cr);
+    CairoSave saved(t.cr);
     cairo_identity_matrix(t.cr);
     cairo_set_source_surface(t.cr, layer, r.x, r.y);
     cairo_paint_with_alpha(t.cr, alpha);
-    cairo_restore(t.cr);
 }
 
 } // namespace rt

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace rt {
 
@@ -30,6 +31,12 @@ struct RenderOptions {
     std::optional<Rectangle> clip;
     // Smooth every bitmap, whatever its own setting.
     bool smoothBitmaps{false};
+    // When not empty, drawing is further limited to these rectangles of target pixels (the damage
+    // of a partial redraw); what meets none of them is skipped.
+    std::vector<Rectangle> areas;
+    // The objects' drawnArea() is current for this matrix (the stage renderer measured it), so it
+    // decides what is skipped: it holds descendants' filters, which the plain bounds do not.
+    bool cullByDrawnArea{false};
 };
 
 struct RenderStats {
@@ -63,6 +70,10 @@ private:
         Matrix rootToTarget; // the root's space into target pixels
         PaintMode mode{PaintMode::Colour};
         bool smoothBitmaps{false};
+        Rectangle whole;                              // the whole target, where cached layers are cut
+        const std::vector<Rectangle>* areas{nullptr}; // damaged rectangles within clip, if only those
+        bool cullByDrawnArea{false};
+        bool meets(const Rectangle& r) const;
     };
     struct CachedLayer {
         std::weak_ptr<const void> owner; // tells a dead object from a new one at the same address

@@ -138,7 +138,7 @@ private:
     // A picture load whose result goes to `then`, unless the host is gone by then.
     void loadPicture(const std::string& path, void (kestrovacore::*then)(std::shared_ptr<rt::BitmapData>));
 
-    rt::DisplayObjectContainer* mainDocument() const { return parent(); }
+    rt::DisplayObjectContainer* mainDocument() const { return parentShared().get(); }
     std::shared_ptr<rt::DisplayObject> mainDocumentPart(const std::string& name) const;
     template <class T = rt::DisplayObject> std::shared_ptr<T> hostPart(const std::string& name);
 

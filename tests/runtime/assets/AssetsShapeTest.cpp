@@ -9,8 +9,16 @@
 namespace rt {
 namespace {
 
-Point endOf(const PathOp& op) {
-    return std::visit([](const auto& o) { return o.p; }, op);
+// Where an operation leaves the pen; a close leaves it at the subpath's start, given here.
+Point endOf(const PathOp& op, Point start = {}) {
+    return std::visit(
+        [start](const auto& o) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(o)>, gfx::Close>)
+                return start;
+            else
+                return o.p;
+        },
+        op);
 }
 
 TEST(AssetsSvgPath, AbsoluteAndRelativeFormsAgree) {
@@ -26,10 +34,11 @@ TEST(AssetsSvgPath, AbsoluteAndRelativeFormsAgree) {
         {"M1e1 0 L-2.5.5", "m10 0 l-12.5 .5"},
     };
     for (const Case& c : cases) {
-        std::vector<PathOp> a, r;
-        std::string error;
-        ASSERT_TRUE(parseSvgPath(c.absolute, a, error)) << error;
-        ASSERT_TRUE(parseSvgPath(c.relative, r, error)) << error;
+        auto parsedA = parseSvgPath(c.absolute);
+        auto parsedR = parseSvgPath(c.relative);
+        ASSERT_TRUE(parsedA) << parsedA.error();
+        ASSERT_TRUE(parsedR) << parsedR.error();
+        const auto &a = *parsedA, &r = *parsedR;
         ASSERT_EQ(a.size(), r.size()) << c.absolute;
         for (size_t i = 0; i < a.size(); ++i) {
             EXPECT_NEAR(endOf(a[i]).x, endOf(r[i]).x, 1e-9) << c.absolute;
@@ -38,19 +47,28 @@ TEST(AssetsSvgPath, AbsoluteAndRelativeFormsAgree) {
     }
 }
 
-TEST(AssetsSvgPath, CubicsEndWhereTheyShouldAndBadDataIsRefused) {
-    std::vector<PathOp> ops;
-    std::string error;
-    ASSERT_TRUE(parseSvgPath("M0 0 C0 10 10 10 10 0", ops, error));
-    ASSERT_EQ(ops.size(), 5u); // the moveto and four quadratic pieces
-    EXPECT_NEAR(endOf(ops.back()).x, 10, 1e-9);
-    EXPECT_NEAR(endOf(ops[2]).y, 7.5, 1e-9); // the curve's midpoint
+TEST(AssetsSvgPath, CubicsStayCubicOnlyZClosesAndBadDataIsRefused) {
+    auto ops = parseSvgPath("M0 0 C0 10 10 10 10 0 S20 -10 20 0 L0 0");
+    ASSERT_TRUE(ops) << ops.error();
+    ASSERT_EQ(ops->size(), 4u);
+    auto* first = std::get_if<gfx::CubicTo>(&(*ops)[1]);
+    auto* smooth = std::get_if<gfx::CubicTo>(&(*ops)[2]);
+    ASSERT_TRUE(first && smooth);
+    EXPECT_EQ(first->c2, (Point{10, 10}));
+    EXPECT_EQ(smooth->c1, (Point{10, -10})); // the last control mirrored about the current point
+    EXPECT_TRUE(std::holds_alternative<gfx::LineTo>(ops->back())); // back at the start, yet open
+
+    auto closed = parseSvgPath("M5 5 L10 5 L10 10 Z l1 1");
+    ASSERT_TRUE(closed) << closed.error();
+    ASSERT_EQ(closed->size(), 5u);
+    EXPECT_TRUE(std::holds_alternative<gfx::Close>((*closed)[3]));
+    EXPECT_EQ(endOf((*closed)[4]), (Point{6, 6})); // relative to the start that Z went back to
 
     for (const char* bad :
          {"L10 10", "M0 0 L", "M0 0 X5 5", "M0 0 A5 5 0 0 1 9 9", "M0 0 Z 5 5", "M0 0 L1e999 0"}) {
-        ops.clear();
-        EXPECT_FALSE(parseSvgPath(bad, ops, error)) << bad;
-        EXPECT_TRUE(ops.empty()) << bad;
+        auto refused = parseSvgPath(bad);
+        ASSERT_FALSE(refused) << bad;
+        EXPECT_NE(refused.error().find("at character"), std::string::npos) << refused.error();
     }
 }
 

@@ -217,14 +217,18 @@ TEST(RenderStage, CachedContainersAreReusedUntilTheyChange) {
     cached->addChild(inner);
     cached->setCacheAsBitmap(true);
     auto mover = rectShape(0, 0, 10, 10, 0x0000FF);
+    mover->setX(50);
     stage.addChild(cached);
     stage.addChild(mover);
 
     StageRenderer renderer;
     renderer.render(stage);
     EXPECT_EQ(renderer.renderer().stats().layersDrawn, 1u);
-    mover->setX(50);
+    mover->setX(70); // damage away from the cached layer leaves it alone
     renderer.render(stage);
+    mover->setX(20); // damage over it composites the kept layer again
+    renderer.render(stage);
+    EXPECT_EQ(renderer.partialRenderCount(), 2u);
     EXPECT_EQ(renderer.renderer().stats().layersDrawn, 1u);
     EXPECT_EQ(renderer.renderer().stats().cacheHits, 1u);
 

@@ -46,11 +46,12 @@ TEST(RenderGolden, ShapesAndGradients) {
     auto& g = star->graphics();
     g.lineStyle(3, 0x1F2933, 1, CapsStyle::Round, JointStyle::Miter, 4);
     g.beginFill(0xF4C430);
-    for (int i = 0; i <= 5; ++i) {
+    for (int i = 0; i < 5; ++i) {
         double a = -std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5;
         double x = 40 + 35 * std::cos(a), y = 40 + 35 * std::sin(a);
         i == 0 ? g.moveTo(x, y) : g.lineTo(x, y);
     }
+    g.closePath();
     g.endFill();
     g.lineStyle(2, 0xC0392B, 1, CapsStyle::None, JointStyle::Bevel);
     g.moveTo(0, 90);
