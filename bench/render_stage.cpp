@@ -7,6 +7,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/CairoHandles.h"
+#include "runtime/render/CairoSave.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/text/TextField.h"
 
@@ -136,7 +137,7 @@ struct RawScene {
         cairo_rectangle(cr, 0, 0, kWidth, kHeight);
         cairo_fill(cr);
         for (int i = 0; i < kShapes; ++i) {
-            cairo_save(cr);
+            rt::CairoSave saved(cr);
             cairo_translate(cr, x[size_t(i)], shapeY(i));
             if (i % 7 == 0) cairo_rotate(cr, 20 * std::numbers::pi / 180);
             if (i % 2 == 0) {
@@ -167,10 +168,9 @@ struct RawScene {
             } else {
                 cairo_fill(cr);
             }
-            cairo_restore(cr);
         }
         for (int i = 0; i < kBitmaps; ++i) {
-            cairo_save(cr);
+            rt::CairoSave saved(cr);
             cairo_translate(cr, 40 + i * 64, 620);
             if (i % 4 == 0) cairo_scale(cr, 1.5, 1);
             cairo_set_source_surface(cr, pixels.get(), 0, 0);
@@ -178,16 +178,14 @@ struct RawScene {
                                      i % 2 == 0 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
             cairo_rectangle(cr, 0, 0, 64, 64);
             cairo_fill(cr);
-            cairo_restore(cr);
         }
         rgb(cr, 0x1F2933);
         for (int i = 0; i < kTexts; ++i) {
-            cairo_save(cr);
+            rt::CairoSave saved(cr);
             cairo_rectangle(cr, textX(i), textY(i), 200, 24);
             cairo_clip(cr);
             cairo_move_to(cr, textX(i) + 2, textY(i) + 2);
             pango_cairo_show_layout(cr, layouts[size_t(i)]);
-            cairo_restore(cr);
         }
     }
 
