@@ -2,7 +2,6 @@
 
 #include "platform/gtk/GtkClipboardService.h"
 #include "platform/gtk/GtkSaveDialog.h"
-#include "runtime/display/FrameLoop.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/DesktopSystemInfo.h"
@@ -194,25 +193,20 @@ rt::Rectangle DesktopWindow::toWindow(const rt::Rectangle& r) const {
     return {r.x * f.scale + f.ox, r.y * f.scale + f.oy, r.width * f.scale, r.height * f.scale};
 }
 
-void DesktopWindow::draw(cairo_t* cr) {
+void DesktopWindow::renderFrame() {
     int w = gtk_widget_get_allocated_width(m_canvas), h = gtk_widget_get_allocated_height(m_canvas);
-    uint64_t changes = rt::FrameLoop::instance().changes();
-    bool sizeChanged = !m_frame || cairo_image_surface_get_width(m_frame.get()) != w ||
-                       cairo_image_surface_get_height(m_frame.get()) != h;
-    if (sizeChanged || changes != m_drawnChanges) {
-        if (sizeChanged) m_frame = rt::makeImageSurface(w, h);
-        rt::CairoHandle fcr(cairo_create(m_frame.get()));
-        cairo_set_source_rgb(fcr.get(), 1, 1, 1);
-        cairo_paint(fcr.get());
-        Fit f = fitFor(m_canvas);
-        rt::RenderOptions options;
-        options.matrix = rt::Matrix::scaling(f.scale, f.scale).concat(rt::Matrix::translation(f.ox, f.oy));
-        m_renderer.render(fcr.get(), *m_core->stage(), options);
-        cairo_surface_flush(m_frame.get());
-        m_drawnChanges = changes;
-        if (m_reportFrames) std::fprintf(stderr, "frame at %.1f ms\n", m_clock.elapsedMs());
-    }
-    cairo_set_source_surface(cr, m_frame.get(), 0, 0);
+    Fit f = fitFor(m_canvas);
+    rt::Matrix stageToWindow =
+        rt::Matrix::scaling(f.scale, f.scale).concat(rt::Matrix::translation(f.ox, f.oy));
+    m_frames.render(*m_core->stage(), w, h, stageToWindow);
+    if (m_reportFrames && !m_frames.damage().empty())
+        std::fprintf(stderr, "frame at %.1f ms\n", m_clock.elapsedMs());
+}
+
+void DesktopWindow::draw(cairo_t* cr) {
+    renderFrame();
+    // GTK has clipped cr to the areas queued, so this copies only those.
+    cairo_set_source_surface(cr, m_frames.frame(), 0, 0);
     cairo_paint(cr);
 }
 
@@ -265,7 +259,10 @@ bool DesktopWindow::key(bool down, unsigned keyval) {
 void DesktopWindow::pump() {
     m_clock.pump();
     if (m_presentWanted && !m_shown) present();
-    if (rt::FrameLoop::instance().changes() != m_drawnChanges) gtk_widget_queue_draw(m_canvas);
+    // The frame is brought up to date now and only what it redrew is queued for the window.
+    renderFrame();
+    for (const rt::Rectangle& r : m_frames.damage())
+        gtk_widget_queue_draw_area(m_canvas, int(r.x), int(r.y), int(r.width), int(r.height));
     armTimer();
 }
 

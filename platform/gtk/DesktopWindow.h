@@ -5,7 +5,7 @@
 #include "platform/gtk/LazyWebViews.h"
 #include "runtime/core/Clock.h"
 #include "runtime/render/CairoHandles.h"
-#include "runtime/render/Renderer.h"
+#include "runtime/render/StageRenderer.h"
 #include "runtime/services/Services.h"
 
 #include <memory>
@@ -41,6 +41,7 @@ public:
 
 private:
     void armTimer();
+    void renderFrame();
     // Whether the program has run a frame and what it started then is done, or has had long enough.
     bool settled() const;
 
@@ -52,9 +53,8 @@ private:
     rt::Services m_services;
     std::shared_ptr<LazyWebViews> m_webViews;
     std::unique_ptr<shell::ShellCore> m_core;
-    rt::Renderer m_renderer;
-    rt::SurfaceHandle m_frame;
-    uint64_t m_drawnChanges{~0ull};
+    // The window's frame, redrawn where the stage changed.
+    rt::StageRenderer m_frames;
     unsigned m_timer{0};
     bool m_presentWanted{false};
     bool m_shown{false};

@@ -5,7 +5,6 @@
 #include "runtime/core/Debug.h"
 #include "runtime/render/CairoHandles.h"
 #include "runtime/render/ImageCodec.h"
-#include "runtime/render/Renderer.h"
 #include "runtime/services/FakeBarcodeScanner.h"
 #include "runtime/services/FakeWebViewFactory.h"
 #include "runtime/services/FileKeyValueStore.h"
@@ -79,26 +78,17 @@ void HeadlessShell::settle() {
     m_out.flush();
 }
 
-rt::SurfaceHandle HeadlessShell::draw() {
+cairo_surface_t* HeadlessShell::draw() {
     rt::Rectangle area = visibleArea();
     int w = static_cast<int>(std::lround(area.width)), h = static_cast<int>(std::lround(area.height));
-    rt::SurfaceHandle surface = rt::makeImageSurface(w, h);
-    rt::CairoHandle cr(cairo_create(surface.get()));
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    cairo_paint(cr.get());
-    rt::Renderer renderer;
-    rt::RenderOptions options;
-    options.matrix = rt::Matrix::translation(-area.x, -area.y);
-    renderer.render(cr.get(), *m_core->stage(), options);
-    cairo_surface_flush(surface.get());
-    return surface;
+    return m_frames.render(*m_core->stage(), w, h, rt::Matrix::translation(-area.x, -area.y));
 }
 
 bool HeadlessShell::screenshot(const std::string& path) {
-    rt::SurfaceHandle surface = draw();
-    int w = cairo_image_surface_get_width(surface.get()), h = cairo_image_surface_get_height(surface.get());
-    auto png = rt::encodePng(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get())),
-                             w, h, cairo_image_surface_get_stride(surface.get()) / 4);
+    cairo_surface_t* surface = draw();
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    auto png = rt::encodePng(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface)), w, h,
+                             cairo_image_surface_get_stride(surface) / 4);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     return !png.empty() && static_cast<bool>(file);

@@ -5,7 +5,7 @@
 #include "platform/common/ShellCore.h"
 #include "platform/headless/Script.h"
 #include "runtime/core/Clock.h"
-#include "runtime/render/CairoHandles.h"
+#include "runtime/render/StageRenderer.h"
 #include "runtime/services/Services.h"
 
 #include <filesystem>
@@ -38,8 +38,9 @@ public:
     rt::NameSpace& names() { return m_core->names(); }
     rt::Rectangle visibleArea() const;
     bool screenshot(const std::string& path);
-    // The visible area drawn on white, as a screenshot shows it.
-    rt::SurfaceHandle draw();
+    // The visible area drawn on white, as a screenshot shows it: the kept frame, redrawn where the
+    // stage changed since the last draw.
+    cairo_surface_t* draw();
 
 private:
     bool execute(const ScriptCommand& c);
@@ -51,6 +52,7 @@ private:
     rt::FakeServices m_services;
     std::unique_ptr<shell::ShellCore> m_core;
     std::size_t m_reportedOpens{0};
+    rt::StageRenderer m_frames;
 };
 
 } // namespace headless
