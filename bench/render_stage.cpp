@@ -7,8 +7,8 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/CairoHandles.h"
-#include "runtime/render/CairoSave.h"
 #include "runtime/render/StageRenderer.h"
+#include "runtime/text/CairoSave.h"
 #include "runtime/text/TextField.h"
 
 #include <benchmark/benchmark.h>

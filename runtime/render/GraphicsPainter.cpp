@@ -3,7 +3,7 @@
 #include "runtime/core/Debug.h"
 #include "runtime/render/CairoHandles.h"
 #include "runtime/render/CairoMatrix.h"
-#include "runtime/render/CairoSave.h"
+#include "runtime/text/CairoSave.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/render/CairoMatrix.h"
-#include "runtime/render/CairoSave.h"
 #include "runtime/render/PixelBuffer.h"
 #include "runtime/render/PixelFilters.h"
+#include "runtime/text/CairoSave.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Cairo drawing of text fields from their cached layout.
 #include "runtime/text/TextFieldPainter.h"
 
-#include "runtime/render/CairoSave.h"
+#include "runtime/text/CairoSave.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextLayout.h"
 

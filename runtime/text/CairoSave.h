@@ -1,5 +1,5 @@
 // Saves a cairo context's state for one scope and restores it at the scope's end, on every way out.
-// Header-only and cairo-only, so the text layer uses it too.
+// It lives in the text layer, the lowest that draws with cairo, so text and render both use it.
 #pragma once
 
 #include <cairo.h>
