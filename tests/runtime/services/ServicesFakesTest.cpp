@@ -88,12 +88,18 @@ TEST_F(ServicesFakes, InvocationsArriveOnTheNextTurn) {
 }
 
 TEST_F(ServicesFakes, InvocationsPendingWhenTheSourceGoesAwayAreDropped) {
+    std::vector<std::string> urls;
+    auto hear = [&](Event& e) { urls.push_back(static_cast<InvokeEvent&>(e).url()); };
+    InvocationSource survivor;
+    survivor.addEventListener(InvokeEvent::INVOKE, hear);
     {
         InvocationSource source;
-        source.invoke("kestrova://x");
+        source.addEventListener(InvokeEvent::INVOKE, hear);
+        source.invoke("kestrova://gone");
     }
-    clock.advance(10); // nothing runs on the dead source
-    SUCCEED();
+    survivor.invoke("kestrova://kept");
+    clock.advance(10); // nothing runs on the dead source, the live one still hears its own
+    EXPECT_EQ(urls, (std::vector<std::string>{"kestrova://kept"}));
 }
 
 TEST_F(ServicesFakes, QrCaptureFollowsTheExtensionsCalls) {

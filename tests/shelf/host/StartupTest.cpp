@@ -12,11 +12,22 @@ using ::testing::HasSubstr;
 const std::string ENTRY = "<game thumbnail=\"t.png\" gname=\"A\" image=\"a.png\" desc=\"one\" gid=\"a\" "
                           "cls2=\"x\" gametype=\"swf\"/>\n";
 
-enum class Order { StoredAgreement, AcceptBeforePass1, AcceptDuringDelivery, DeliveryBeforeAccept };
+// The steps of one start-up order: turns of the loop, the user's accept, the delivery's completion,
+// and what must hold between them.
+using Step = void (*)(ShelfHarness&);
+void Turn(ShelfHarness& h) { h.turn(); }
+void Accept(ShelfHarness& h) { h.accept(); }
+void Deliver(ShelfHarness& h) { h.fakes.expansion->complete("/data/.sample/"); }
+void NoWelcomeYet(ShelfHarness& h) { EXPECT_EQ(h.pictures->requestsOf(WELCOME_BACK), 0); }
+void NoAgreementPage(ShelfHarness& h) { EXPECT_EQ(h.fakes.webViews->created().size(), 0u); }
+void AgreementStored(ShelfHarness& h) { EXPECT_EQ(h.stored("agreed"), "true"); }
+void DeliveryWaiting(ShelfHarness& h) { ASSERT_EQ(h.fakes.expansion->waiting(), 1u); }
 
 struct OrderCase {
-    Order order;
+    const char* name;
+    bool storedAgreement;
     bool delivery;
+    std::vector<Step> steps;
 };
 
 class ShelfStartupOrder : public ::testing::TestWithParam<OrderCase> {};
@@ -25,51 +36,16 @@ class ShelfStartupOrder : public ::testing::TestWithParam<OrderCase> {};
 // accepted, pass 1 is done and no delivery is pending.
 TEST_P(ShelfStartupOrder, ContinuesToTheWelcomeExactlyOnce) {
     ShelfHarness h;
-    const OrderCase c = GetParam();
+    const OrderCase& c = GetParam();
     h.writeCatalogue(
         catalogue(c.delivery ? "hasobb=\"true\" version=\"3\" size=\"1024\" pubkey=\"S0VZ\"" : "", ENTRY));
-    if (c.order == Order::StoredAgreement) h.store("agreed", "true");
+    if (c.storedAgreement) h.store("agreed", "true");
     h.start();
     auto welcomes = [&] { return h.pictures->requestsOf(WELCOME_BACK); };
 
-    switch (c.order) {
-    case Order::StoredAgreement:
-        EXPECT_EQ(h.fakes.webViews->created().size(), 0u);
-        h.turn();
-        if (c.delivery) {
-            EXPECT_EQ(welcomes(), 0);
-            h.fakes.expansion->complete("/data/.sample/");
-            h.turn();
-        }
-        break;
-    case Order::AcceptBeforePass1:
-        h.accept();
-        EXPECT_EQ(h.stored("agreed"), "true");
-        EXPECT_EQ(welcomes(), 0);
-        h.turn();
-        if (c.delivery) {
-            EXPECT_EQ(welcomes(), 0);
-            h.fakes.expansion->complete("/data/.sample/");
-            h.turn();
-        }
-        break;
-    case Order::AcceptDuringDelivery:
-        h.turn();
-        ASSERT_EQ(h.fakes.expansion->waiting(), 1u);
-        h.accept();
-        h.turn();
-        EXPECT_EQ(welcomes(), 0);
-        h.fakes.expansion->complete("/data/.sample/");
-        h.turn();
-        break;
-    case Order::DeliveryBeforeAccept:
-        h.turn();
-        h.fakes.expansion->complete("/data/.sample/");
-        h.turn();
-        EXPECT_EQ(welcomes(), 0);
-        h.accept();
-        h.turn();
-        break;
+    for (Step step : c.steps) {
+        step(h);
+        if (HasFatalFailure()) return;
     }
     EXPECT_EQ(welcomes(), 1);
     EXPECT_TRUE(h.host->continued());
@@ -96,13 +72,23 @@ TEST_P(ShelfStartupOrder, ContinuesToTheWelcomeExactlyOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShelfStartupOrder,
-                         ::testing::Values(OrderCase{Order::StoredAgreement, false},
-                                           OrderCase{Order::StoredAgreement, true},
-                                           OrderCase{Order::AcceptBeforePass1, false},
-                                           OrderCase{Order::AcceptBeforePass1, true},
-                                           OrderCase{Order::AcceptDuringDelivery, true},
-                                           OrderCase{Order::DeliveryBeforeAccept, true}));
+INSTANTIATE_TEST_SUITE_P(
+    , ShelfStartupOrder,
+    ::testing::Values(
+        OrderCase{"StoredAgreement", true, false, {NoAgreementPage, Turn}},
+        OrderCase{
+            "StoredAgreementThenDelivery", true, true, {NoAgreementPage, Turn, NoWelcomeYet, Deliver, Turn}},
+        OrderCase{"AcceptBeforePass1", false, false, {Accept, AgreementStored, NoWelcomeYet, Turn}},
+        OrderCase{"AcceptBeforePass1ThenDelivery",
+                  false,
+                  true,
+                  {Accept, AgreementStored, NoWelcomeYet, Turn, NoWelcomeYet, Deliver, Turn}},
+        OrderCase{"AcceptDuringDelivery",
+                  false,
+                  true,
+                  {Turn, DeliveryWaiting, Accept, Turn, NoWelcomeYet, Deliver, Turn}},
+        OrderCase{"DeliveryBeforeAccept", false, true, {Turn, Deliver, Turn, NoWelcomeYet, Accept, Turn}}),
+    [](const auto& order) { return std::string(order.param.name); });
 
 TEST(ShelfStartup, EarlierDeliveryComesFromTheStoreWithoutDelivering) {
     for (const char* hasobb : {"hasobb=\"true\"", ""}) {
@@ -320,12 +306,17 @@ TEST(ShelfStartup, PassOneHidesTheShelfControls) {
     EXPECT_EQ(h.host->getChildAt(h.host->numChildren() - 1)->name(), "blackmap4");
 }
 
-class ShelfBadCatalogue : public ::testing::TestWithParam<const char*> {};
+struct BadCatalogue {
+    const char* name;
+    const char* text; // "missing": no file at all
+};
+
+class ShelfBadCatalogue : public ::testing::TestWithParam<BadCatalogue> {};
 
 // A catalogue that cannot be read or parsed leaves an empty shelf; the start-up still ends.
 TEST_P(ShelfBadCatalogue, LeavesAnEmptyShelf) {
     ShelfHarness h;
-    std::string text = GetParam();
+    std::string text = GetParam().text;
     if (text != "missing") h.writeCatalogue(text);
     h.start();
     h.runToShelf();
@@ -338,9 +329,13 @@ TEST_P(ShelfBadCatalogue, LeavesAnEmptyShelf) {
     EXPECT_THAT(h.debug.lines(), ::testing::Contains(HasSubstr("no entries")));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShelfBadCatalogue,
-                         ::testing::Values("missing", "", "<list", "not xml at all",
-                                           "<list><game gid=\"a\"></list>", "\xEF\xBB\xBF<list/>"));
+INSTANTIATE_TEST_SUITE_P(
+    , ShelfBadCatalogue,
+    ::testing::Values(BadCatalogue{"Missing", "missing"}, BadCatalogue{"Empty", ""},
+                      BadCatalogue{"UnclosedList", "<list"}, BadCatalogue{"NotXml", "not xml at all"},
+                      BadCatalogue{"UnclosedEntry", "<list><game gid=\"a\"></list>"},
+                      BadCatalogue{"EmptyListAfterAByteOrderMark", "\xEF\xBB\xBF<list/>"}),
+    [](const auto& bad) { return std::string(bad.param.name); });
 
 TEST(ShelfStartup, UtilStoreAndLanguage) {
     ShelfHarness h;

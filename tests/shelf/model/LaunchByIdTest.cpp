@@ -33,6 +33,7 @@ TEST(ShelfLaunchById, InvocationIdFollowsTheFirstSeparator) {
 }
 
 struct QrCase {
+    const char* name;
     const char* text;
     const char* scheme;
     std::optional<int> launch;
@@ -50,18 +51,21 @@ TEST_P(ShelfQrText, LaunchesAnEntryOpensAPageOrDoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShelfQrText,
-    ::testing::Values(QrCase{"shelfdemo://decay", "shelfdemo", 0, std::nullopt},
-                      QrCase{"shelfdemo://nope", "shelfdemo", std::nullopt, std::nullopt},
-                      QrCase{"Shelfdemo://decay", "shelfdemo", std::nullopt, std::nullopt},
-                      QrCase{"other://decay", "shelfdemo", std::nullopt, std::nullopt},
-                      QrCase{"https://x.org/a", "shelfdemo", std::nullopt, "https://x.org/a"},
-                      QrCase{"http://x.org/a b", "shelfdemo", std::nullopt, "http://x.org/a b"},
-                      QrCase{"HTTP://x.org/", "shelfdemo", std::nullopt, std::nullopt},
-                      QrCase{"://decay", "", 0, std::nullopt}, // an empty scheme
-                      QrCase{"://web1", "", 1, std::nullopt},
-                      QrCase{"https://decay", "https", 0, std::nullopt}, // launched, no page over it
-                      QrCase{"https://x.org/", "https", std::nullopt, "https://x.org/"}, // no such id
-                      QrCase{"", "", std::nullopt, std::nullopt}));
+    ::testing::Values(
+        QrCase{"KnownIdOfTheScheme", "shelfdemo://decay", "shelfdemo", 0, std::nullopt},
+        QrCase{"UnknownIdOfTheScheme", "shelfdemo://nope", "shelfdemo", std::nullopt, std::nullopt},
+        QrCase{"SchemeInAnotherCase", "Shelfdemo://decay", "shelfdemo", std::nullopt, std::nullopt},
+        QrCase{"AnotherScheme", "other://decay", "shelfdemo", std::nullopt, std::nullopt},
+        QrCase{"HttpsPage", "https://x.org/a", "shelfdemo", std::nullopt, "https://x.org/a"},
+        QrCase{"HttpPageWithASpace", "http://x.org/a b", "shelfdemo", std::nullopt, "http://x.org/a b"},
+        QrCase{"UpperCaseHttp", "HTTP://x.org/", "shelfdemo", std::nullopt, std::nullopt},
+        QrCase{"EmptySchemeFirstEntry", "://decay", "", 0, std::nullopt}, // an empty scheme
+        QrCase{"EmptySchemeSecondEntry", "://web1", "", 1, std::nullopt},
+        QrCase{"HttpsSchemeKnownId", "https://decay", "https", 0, std::nullopt}, // launched, no page over it
+        QrCase{"HttpsSchemeUnknownIdOpensThePage", "https://x.org/", "https", std::nullopt,
+               "https://x.org/"}, // no such id
+        QrCase{"EmptyText", "", "", std::nullopt, std::nullopt}),
+    [](const auto& qr) { return std::string(qr.param.name); });
 
 TEST(ShelfQrTextHostile, OutsideTextsSelectNothingElse) {
     shelf::test::DebugCapture debug;

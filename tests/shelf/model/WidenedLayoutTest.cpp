@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 using shelf::WidenedLayout;
 
@@ -33,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, ShelfWidenedLayout,
                                            ScreenCase{1920, 1080, 4096.0 / 3, 512.0 / 3},
                                            ScreenCase{1080, 1920, 4096.0 / 3, 512.0 / 3}, // portrait
                                            ScreenCase{1280, 1024, 960, -32},
-                                           ScreenCase{1024, 1280, 960, -32})); // portrait
+                                           ScreenCase{1024, 1280, 960, -32}), // portrait
+                         [](const auto& screen) {
+                             return std::to_string(int(screen.param.w)) + "x" +
+                                    std::to_string(int(screen.param.h));
+                         });
 
 TEST(ShelfWidenedLayoutDerived, RectanglesAndScrollPaneSpanTheVisibleArea) {
     WidenedLayout wide = WidenedLayout::compute(1920, 1080);
