@@ -5,6 +5,11 @@
 # second_launch.sh KESTROVA APP WORK
 set -euo pipefail
 kestrova=$1 app=$2 work=$3
+# Without a display to open the window on, the test reports itself skipped (ctest SKIP_RETURN_CODE).
+if [[ -z ${DISPLAY:-} ]] || ! xdpyinfo > /dev/null 2>&1; then
+  echo "no display"
+  exit 77
+fi
 rm -rf "$work" && mkdir -p "$work/data"
 export HOME="$work" XDG_DATA_HOME="$work/data" WEBKIT_DISABLE_COMPOSITING_MODE=1
 
