@@ -6,22 +6,23 @@
 #include <string>
 #include <vector>
 
-namespace shelf::test {
+namespace rt::test {
 
 class DebugCapture {
 public:
-    DebugCapture() {
-        m_previous = rt::setDebugSink([this](std::string_view line) { m_lines.emplace_back(line); });
-    }
-    ~DebugCapture() { rt::setDebugSink(std::move(m_previous)); }
+    DebugCapture();
+    ~DebugCapture();
     DebugCapture(const DebugCapture&) = delete;
     DebugCapture& operator=(const DebugCapture&) = delete;
 
     const std::vector<std::string>& lines() const { return m_lines; }
+    // Whether any line holds the text.
+    bool contains(const std::string& text) const;
+    void clear() { m_lines.clear(); }
 
 private:
     rt::DebugSink m_previous;
     std::vector<std::string> m_lines;
 };
 
-} // namespace shelf::test
+} // namespace rt::test

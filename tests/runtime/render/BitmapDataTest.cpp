@@ -1,5 +1,6 @@
 // BitmapData: pixel access and its rounding, fills and copies, and exact flat fills through draw().
 #include "RenderTestSupport.h"
+#include "tests/support/DebugCapture.h"
 
 #include "runtime/core/Debug.h"
 #include "runtime/display/Bitmap.h"
@@ -17,14 +18,7 @@ namespace {
 
 using test::rectShape;
 
-struct DebugCapture {
-    DebugCapture() {
-        previous = setDebugSink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    ~DebugCapture() { setDebugSink(previous); }
-    std::vector<std::string> lines;
-    DebugSink previous;
-};
+using test::DebugCapture;
 
 TEST(BitmapData, CreateFillsAndBadSizeGivesEmptyBitmap) {
     BitmapData opaque(3, 2, false, 0x12345678);
@@ -39,7 +33,7 @@ TEST(BitmapData, CreateFillsAndBadSizeGivesEmptyBitmap) {
         BitmapData bad(w, h);
         EXPECT_EQ(bad.width(), 0) << w << "x" << h;
         EXPECT_EQ(bad.height(), 0);
-        EXPECT_EQ(capture.lines.size(), 1u);
+        EXPECT_EQ(capture.lines().size(), 1u);
         bad.setPixel32(0, 0, 0xFFFFFFFF); // harmless on an empty bitmap
         bad.fillRect({0, 0, 5, 5}, 0);
         EXPECT_EQ(bad.getPixel32(0, 0), 0u);

@@ -13,28 +13,6 @@ namespace fs = std::filesystem;
 
 namespace rt::test {
 
-TempDir::TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "kestrova-services-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(m_path, ec);
-}
-
-DebugCapture::DebugCapture() {
-    m_previous = setDebugSink([this](std::string_view line) { m_lines.emplace_back(line); });
-}
-
-DebugCapture::~DebugCapture() { setDebugSink(m_previous); }
-
-bool DebugCapture::contains(const std::string& text) const {
-    return std::any_of(m_lines.begin(), m_lines.end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
-
 void writeZip(const fs::path& file, const std::vector<ZipEntry>& entries) {
     int error = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);

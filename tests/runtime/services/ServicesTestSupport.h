@@ -1,40 +1,15 @@
-// Helpers for the services tests: a temporary folder, a debug-line capture, zip archives built
-// with libzip in the test itself.
+// Helpers for the services tests: zip archives built with libzip in the test itself, text files and
+// folder listings; the temporary folder and the debug-line capture are the shared ones.
 #pragma once
 
-#include "runtime/core/Debug.h"
+#include "tests/support/DebugCapture.h"
+#include "tests/support/TempDir.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace rt::test {
-
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& part) const { return m_path / part; }
-
-private:
-    std::filesystem::path m_path;
-};
-
-class DebugCapture {
-public:
-    DebugCapture();
-    ~DebugCapture();
-    const std::vector<std::string>& lines() const { return m_lines; }
-    bool contains(const std::string& text) const;
-    void clear() { m_lines.clear(); }
-
-private:
-    std::vector<std::string> m_lines;
-    DebugSink m_previous;
-};
 
 struct ZipEntry {
     enum class Kind { File, Folder, Symlink };

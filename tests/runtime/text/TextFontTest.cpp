@@ -16,7 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using texttest::DebugCapture;
+using rt::test::DebugCapture;
 
 TEST(TextFont, FamilyListEndsInTheFallbacks) {
     EXPECT_EQ(rt::TextEngine::familyList("Brand Face"), "Brand Face,Noto Sans,Noto Sans CJK TC");

@@ -9,7 +9,7 @@ namespace {
 
 using rt::TextField;
 using rt::TextFormatAlign;
-using texttest::DebugCapture;
+using rt::test::DebugCapture;
 
 struct HtmlCase {
     const char* html;

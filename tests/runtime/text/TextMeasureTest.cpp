@@ -11,7 +11,7 @@ namespace {
 
 using rt::TextField;
 using rt::TextFieldAutoSize;
-using texttest::DebugCapture;
+using rt::test::DebugCapture;
 
 TEST(TextMeasure, AutoSizeWidthGrowsWithTheText) {
     for (TextFieldAutoSize mode :

@@ -1,5 +1,5 @@
 // The shelf's grid, filter boxes and detail panel as the host builds them from a catalogue.
-#include "tests/shelf/host/ShelfHarness.h"
+#include "tests/support/shelf/ShelfHarness.h"
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/MouseEvent.h"
@@ -29,7 +29,7 @@ protected:
         h.store("agreed", "true");
         h.fakes.systemInfo->values().fullScreenWidth = 1024; // 4:3: m = 0
         h.fakes.systemInfo->values().fullScreenHeight = 768;
-        h.start();
+        ASSERT_TRUE(h.start());
         h.runToShelf();
         ASSERT_TRUE(h.host->shelfReady());
         box1 = h.part<filterBox>("filterbox1");
@@ -208,7 +208,7 @@ TEST(ShelfGridWidths, LongLabelsWidenTheBoxes) {
         h.store("agreed", "true");
         h.fakes.systemInfo->values().fullScreenWidth = 1024;
         h.fakes.systemInfo->values().fullScreenHeight = 768;
-        h.start();
+        ASSERT_TRUE(h.start());
         auto box1 = h.part<filterBox>("filterbox1"), box2 = h.part<filterBox>("filterbox2");
         double x1 = box1->x(), x2 = box2->x();
         h.runToShelf();

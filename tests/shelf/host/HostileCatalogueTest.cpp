@@ -1,7 +1,7 @@
 // Hostile catalogues with the real picture loader: whatever a picture path names (nothing, a
 // folder, a device), each load ends, the welcome screen ends and the start-up reaches an empty or
 // partial shelf. The files are the reproducers under fuzz/reproducers/catalogue.
-#include "tests/shelf/host/ShelfHarness.h"
+#include "tests/support/shelf/ShelfHarness.h"
 
 #include "shelf/pictures/FilePictureSource.h"
 
@@ -28,7 +28,7 @@ TEST_P(ShelfHostileCatalogue, ReachesTheShelf) {
     fs::create_directories(h.application() / "images"); // named as a picture by some of them
     h.pictureFiles = std::make_shared<FilePictureSource>(h.application());
     h.store("agreed", "true");
-    h.start();
+    ASSERT_TRUE(h.start());
     for (int i = 0; i < 4; ++i)
         h.turn();
     h.wait(3000);
@@ -63,7 +63,7 @@ TEST(ShelfCatalogueFile, AFolderOrADeviceGivesAnEmptyShelf) {
             fs::create_symlink("/dev/zero", h.application() / "gamelist.xml");
         h.pictureFiles = std::make_shared<FilePictureSource>(h.application());
         h.store("agreed", "true");
-        h.start();
+        ASSERT_TRUE(h.start());
         for (int i = 0; i < 4; ++i)
             h.turn();
         h.wait(3000);

@@ -1,6 +1,10 @@
 // The host's start-up on the virtual clock: the agreement, pass 1 and the delivery in every order,
 // the agreement page's address and sentinel, the welcome screen's hold and the failure paths.
-#include "tests/shelf/host/ShelfHarness.h"
+#include "tests/support/shelf/ShelfHarness.h"
+
+#include "shelf/util/util.h"
+
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -16,7 +20,7 @@ const std::string ENTRY = "<game thumbnail=\"t.png\" gname=\"A\" image=\"a.png\"
 // and what must hold between them.
 using Step = void (*)(ShelfHarness&);
 void Turn(ShelfHarness& h) { h.turn(); }
-void Accept(ShelfHarness& h) { h.accept(); }
+void Accept(ShelfHarness& h) { ASSERT_TRUE(h.accept()); }
 void Deliver(ShelfHarness& h) { h.fakes.expansion->complete("/data/.sample/"); }
 void NoWelcomeYet(ShelfHarness& h) { EXPECT_EQ(h.pictures->requestsOf(WELCOME_BACK), 0); }
 void NoAgreementPage(ShelfHarness& h) { EXPECT_EQ(h.fakes.webViews->created().size(), 0u); }
@@ -40,7 +44,7 @@ TEST_P(ShelfStartupOrder, ContinuesToTheWelcomeExactlyOnce) {
     h.writeCatalogue(
         catalogue(c.delivery ? "hasobb=\"true\" version=\"3\" size=\"1024\" pubkey=\"S0VZ\"" : "", ENTRY));
     if (c.storedAgreement) h.store("agreed", "true");
-    h.start();
+    ASSERT_TRUE(h.start());
     auto welcomes = [&] { return h.pictures->requestsOf(WELCOME_BACK); };
 
     for (Step step : c.steps) {
@@ -97,7 +101,7 @@ TEST(ShelfStartup, EarlierDeliveryComesFromTheStoreWithoutDelivering) {
         h.store("agreed", "true");
         h.store("obbed", "true");
         h.store("sdcardpath", "/stored/.sample/");
-        h.start();
+        ASSERT_TRUE(h.start());
         h.turn();
         EXPECT_TRUE(h.fakes.expansion->requests().empty()) << hasobb;
         EXPECT_EQ(h.host->sdcardpath, "/stored/.sample/") << hasobb;
@@ -108,7 +112,7 @@ TEST(ShelfStartup, FailedDeliveryGoesOnWithoutAnExpansionFolder) {
     ShelfHarness h;
     h.writeCatalogue(catalogue("hasobb=\"true\" version=\"v1\"", ENTRY));
     h.store("agreed", "true");
-    h.start();
+    ASSERT_TRUE(h.start());
     h.turn();
     h.fakes.expansion->fail("no archive");
     h.turn();
@@ -122,7 +126,7 @@ TEST(ShelfStartup, FailedDeliveryGoesOnWithoutAnExpansionFolder) {
 TEST(ShelfStartup, OnlyTheExactSentinelEndsTheAgreementPage) {
     ShelfHarness h;
     h.writeCatalogue(catalogue("", ENTRY));
-    h.start();
+    ASSERT_TRUE(h.start());
     h.turn();
     auto view = h.agreementView();
     ASSERT_TRUE(view);
@@ -164,7 +168,7 @@ TEST(ShelfStartup, AgreementPageAddressAndFullScreenViewport) {
         h.fakes.services.settings.agreementBase = h.application() / "pages";
         h.fakes.systemInfo->values().cpuArchitecture = c.cpu;
         h.fakes.systemInfo->values().os = c.os;
-        h.start();
+        ASSERT_TRUE(h.start());
         std::string expected = c.expected;
         if (auto at = expected.find("<base>"); at != std::string::npos)
             expected.replace(at, 6, (h.application() / "pages").string());
@@ -189,7 +193,7 @@ TEST(ShelfStartup, FirstRunCopyOnIosOnly) {
         std::ofstream(h.application() / "html5games" / "agreement" / "agreement.html") << "<p>ok</p>";
         h.fakes.systemInfo->values().cpuArchitecture = "ARM";
         h.fakes.systemInfo->values().os = os;
-        h.start();
+        ASSERT_TRUE(h.start());
         bool ios = std::string(os).starts_with("iPhone");
         auto copied = h.fakes.folders->storageFolder() / "html5games" / "agreement" / "agreement.html";
         EXPECT_EQ(std::filesystem::exists(copied), ios) << os;
@@ -205,7 +209,7 @@ TEST(ShelfStartup, FailedFirstRunCopyGoesOnAndTriesAgainNextRun) {
     h.writeCatalogue(catalogue("", ENTRY));
     h.fakes.systemInfo->values().cpuArchitecture = "ARM";
     h.fakes.systemInfo->values().os = "iPhone OS 17.1";
-    h.start(); // the application has no html5games folder
+    ASSERT_TRUE(h.start()); // the application has no html5games folder
     EXPECT_FALSE(h.stored("copied"));
     EXPECT_THAT(h.debug.lines(), ::testing::Contains(HasSubstr("first-run copy")));
     EXPECT_TRUE(h.agreementView());
@@ -217,7 +221,7 @@ TEST(ShelfStartup, WelcomeHoldsThreeSecondsFromTheCentrePicture) {
     ShelfHarness h;
     h.writeCatalogue(catalogue("", ENTRY));
     h.store("agreed", "true");
-    h.start();
+    ASSERT_TRUE(h.start());
     h.turn();
     h.wait(700);
     ASSERT_TRUE(h.pictures->complete(WELCOME_BACK, 2048, 1536));
@@ -247,7 +251,7 @@ TEST(ShelfStartup, UnloadableWelcomePicturesAreSkipped) {
     ShelfHarness h;
     h.writeCatalogue(catalogue("", ENTRY));
     h.store("agreed", "true");
-    h.start();
+    ASSERT_TRUE(h.start());
     h.turn();
     ASSERT_TRUE(h.pictures->fail(WELCOME_BACK));
     ASSERT_TRUE(h.pictures->fail(WELCOME_MID));
@@ -268,7 +272,7 @@ TEST(ShelfStartup, WelcomeEndWidensTheShelf) {
     h.writeCatalogue(catalogue("", ENTRY));
     h.fakes.systemInfo->values().fullScreenWidth = 1280;
     h.fakes.systemInfo->values().fullScreenHeight = 1024;
-    h.start();
+    ASSERT_TRUE(h.start());
     std::map<std::string, double> laidOut;
     for (const char* name : {"veliskname", "gamedesc", "btnplay", "scrollpane", "mainpic", "btnSnap", "btnqr",
                              "filterbox2", "htmlbar", "mainmask", "blackmap1"})
@@ -296,7 +300,7 @@ TEST(ShelfStartup, WelcomeEndWidensTheShelf) {
 TEST(ShelfStartup, PassOneHidesTheShelfControls) {
     ShelfHarness h;
     h.writeCatalogue(catalogue("", ENTRY));
-    h.start();
+    ASSERT_TRUE(h.start());
     h.turn();
     for (const char* name : {"btnplay", "mainpic", "btnqr", "gamedesc", "filterbox1", "filterbox2", "btnSnap",
                              "mainmask", "htmlbar", "btnbarback", "btnbarhistory", "blackmap1", "blackmap4"})
@@ -318,7 +322,7 @@ TEST_P(ShelfBadCatalogue, LeavesAnEmptyShelf) {
     ShelfHarness h;
     std::string text = GetParam().text;
     if (text != "missing") h.writeCatalogue(text);
-    h.start();
+    ASSERT_TRUE(h.start());
     h.runToShelf();
     EXPECT_TRUE(h.host->shelfReady());
     EXPECT_TRUE(h.host->gcArray.empty());

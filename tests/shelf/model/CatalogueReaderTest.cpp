@@ -100,7 +100,7 @@ TEST(ShelfCatalogueReader, AttributeNamesAreExactAndUtf8IsKept) {
 TEST(ShelfCatalogueReader, UnusableTextGivesEmptyResultsAndADebugLine) {
     for (const char* bad : {"", "   ", "<list><game gid='a'></list>", "not xml at all", "<!-- only -->",
                             "<list gid=\"a></list>"}) {
-        shelf::test::DebugCapture debug;
+        rt::test::DebugCapture debug;
         EXPECT_TRUE(shelf::readCatalogueEntries(bad).empty()) << bad;
         shelf::CatalogueSettings s = shelf::readCatalogueSettings(bad);
         EXPECT_EQ(s.kestrovauid, "");
@@ -121,7 +121,7 @@ TEST(ShelfCatalogueReader, ReadsTheFileOrReportsItMissing) {
     ASSERT_TRUE(text);
     EXPECT_EQ(shelf::readCatalogueEntries(*text).size(), 3u);
 
-    shelf::test::DebugCapture debug;
+    rt::test::DebugCapture debug;
     EXPECT_FALSE(shelf::readCatalogueText(dir / "missing.xml"));
     EXPECT_FALSE(shelf::readCatalogueText(dir)); // a folder is no catalogue
     EXPECT_FALSE(shelf::readCatalogueText("/dev/zero"));

@@ -24,7 +24,7 @@ TEST(ShelfFilterBoxState, ChoosingADifferentRowChangesTheFilter) {
 }
 
 TEST(ShelfFilterBoxState, RowsThatDoNotExistAreRefused) {
-    shelf::test::DebugCapture debug;
+    rt::test::DebugCapture debug;
     shelf::FilterBoxState box;
     EXPECT_FALSE(box.choose(0));
     box.addItem({"Book 1", "Book 1"});

@@ -1,7 +1,7 @@
 // Filter box labels, rows and widths.
 #include "shelf/model/FilterLabels.h"
 
-#include "CatalogueFixture.h"
+#include "tests/shelf/model/CatalogueFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Grid placement, the filter rule and the selection after a layout.
 #include "shelf/model/GridLayout.h"
 
-#include "CatalogueFixture.h"
+#include "tests/shelf/model/CatalogueFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Starting entries by id from invocations, QR texts and jumps, and refusing hostile outside texts.
 #include "shelf/model/LaunchById.h"
 
-#include "CatalogueFixture.h"
+#include "tests/shelf/model/CatalogueFixture.h"
 #include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ TEST(ShelfLaunchById, FirstEntryWithTheIdWins) {
 }
 
 TEST(ShelfLaunchById, InvocationIdFollowsTheFirstSeparator) {
-    shelf::test::DebugCapture debug;
+    rt::test::DebugCapture debug;
     EXPECT_EQ(shelf::invocationId("any://decay"), "decay");
     EXPECT_EQ(shelf::invocationId("shelfdemo://a://b"), "a://b");
     EXPECT_EQ(shelf::invocationId("://decay"), "decay");
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& qr) { return std::string(qr.param.name); });
 
 TEST(ShelfQrTextHostile, OutsideTextsSelectNothingElse) {
-    shelf::test::DebugCapture debug;
+    rt::test::DebugCapture debug;
     const std::string longId = "shelfdemo://" + std::string(100000, 'd');
     for (const std::string& text : std::vector<std::string>{
              "shelfdemo://../../etc/passwd", "shelfdemo:///decay", "shelfdemo://decay\n",

@@ -68,7 +68,7 @@ TEST(ShelfWidenedLayoutDerived, WelcomeMidKeepsItsSizeRelativeToTheBackground) {
 }
 
 TEST(ShelfWidenedLayoutDerived, UnusableSizesFallBackAndAreReported) {
-    shelf::test::DebugCapture debug;
+    rt::test::DebugCapture debug;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (auto [w, h] : {std::pair{0.0, 0.0}, {1920.0, 0.0}, {-5.0, 768.0}, {nan, 768.0}}) {
         WidenedLayout l = WidenedLayout::compute(w, h);

@@ -1,5 +1,6 @@
 // A picture source a test finishes by hand, in any order; with `automatic` set every load is
-// answered on a later turn by itself (a 10 x 10 picture, or none for paths in `missing`).
+// answered on a later turn by itself (`automaticPicture`, else a fresh 10 x 10 picture; none for
+// paths in `missing`).
 #pragma once
 
 #include "shelf/pictures/PictureSource.h"
@@ -30,7 +31,8 @@ public:
             if (missing.count(p))
                 answer(i, nullptr);
             else
-                answer(i, rt::BitmapData::create(10, 10, true, 0xFF336699));
+                answer(i, automaticPicture ? automaticPicture
+                                           : rt::BitmapData::create(10, 10, true, 0xFF336699));
         });
     }
 
@@ -47,6 +49,7 @@ public:
     const std::vector<Request>& requests() const { return m_requests; }
 
     bool automatic{false};
+    std::shared_ptr<rt::BitmapData> automaticPicture;
     std::set<std::string> missing;
 
 private:
