@@ -1,12 +1,13 @@
 // The pointer-catching layer; see PopupWindow.h.
 #include "physics/qzPhysicsUI/PopupWindow.h"
 
+#include "runtime/core/DesignSize.h"
 #include "runtime/display/Stage.h"
 
 namespace qzPhysicsUI {
 
 void PopupWindow::reFill() {
-    double width = 1024, height = 768;
+    double width = rt::kDesignWidth, height = rt::kDesignHeight;
     if (rt::Stage* s = stage()) {
         width = s->stageWidth();
         height = s->stageHeight();

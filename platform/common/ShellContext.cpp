@@ -1,14 +1,15 @@
 #include "platform/common/ShellContext.h"
 
+#include "runtime/core/DesignSize.h"
+
 #include <algorithm>
 
 namespace shell {
 
 rt::Rectangle visibleStageArea(double screenWidth, double screenHeight) {
-    constexpr double designWidth = 1024, designHeight = 768;
-    if (!(screenWidth > 0) || !(screenHeight > 0)) return {0, 0, designWidth, designHeight};
-    double width = std::max(designWidth, screenWidth * designHeight / screenHeight);
-    return {-(width - designWidth) / 2, 0, width, designHeight};
+    if (!(screenWidth > 0) || !(screenHeight > 0)) return {0, 0, rt::kDesignWidth, rt::kDesignHeight};
+    double width = std::max(rt::kDesignWidth, screenWidth * rt::kDesignHeight / screenHeight);
+    return {-(width - rt::kDesignWidth) / 2, 0, width, rt::kDesignHeight};
 }
 
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "platform/common/ShellCore.h"
 
+#include "runtime/core/DesignSize.h"
+
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/sound/SoundSystem.h"
 
@@ -12,7 +14,7 @@ ShellCore::ShellCore(rt::Clock& clock, rt::Services& services, SoundOutput sound
                                            : std::make_unique<rt::SoundSystem>(clock, nullptr)) {
     rt::installStandardFactories(m_names);
     rt::SoundSystem::install(m_sound.get());
-    m_stage = std::make_shared<rt::Stage>(kDesignWidth, kDesignHeight, clock);
+    m_stage = std::make_shared<rt::Stage>(rt::kDesignWidth, rt::kDesignHeight, clock);
     m_stage->setFrameRate(services.settings.frameRate);
     m_input = std::make_unique<rt::StageInput>(m_stage);
 }

@@ -21,8 +21,6 @@ enum class SoundOutput { Device, None };
 
 class ShellCore {
 public:
-    static constexpr double kDesignWidth = 1024, kDesignHeight = 768;
-
     // The services must be complete: the stage takes its frame rate from their settings.
     ShellCore(rt::Clock& clock, rt::Services& services, SoundOutput sound);
     ~ShellCore();

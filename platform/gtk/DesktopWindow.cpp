@@ -2,6 +2,7 @@
 
 #include "platform/gtk/GtkClipboardService.h"
 #include "platform/gtk/GtkSaveDialog.h"
+#include "runtime/core/DesignSize.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/DesktopSystemInfo.h"
@@ -17,8 +18,8 @@ namespace gtkshell {
 
 namespace {
 
-constexpr double kDesignWidth = shell::ShellCore::kDesignWidth,
-                 kDesignHeight = shell::ShellCore::kDesignHeight;
+using rt::kDesignHeight;
+using rt::kDesignWidth;
 enum PointerKind { Press, Release, Motion };
 
 struct Fit {

@@ -1,6 +1,7 @@
 // The manifest of a module bundle: which class is the document, its nominal size and edition.
 #pragma once
 
+#include "runtime/core/DesignSize.h"
 #include "runtime/core/Result.h"
 
 #include <string>
@@ -14,8 +15,8 @@ struct BundleManifest {
     std::string documentClass;
     std::string package; // the edition's own package name
     std::string edition; // "en" or "zh"
-    double width{1024};
-    double height{768};
+    double width{kDesignWidth};
+    double height{kDesignHeight};
     int abi{0};
 
     // Reads "key = value" lines; an error when a required key is missing or bad.

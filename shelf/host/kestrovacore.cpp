@@ -8,6 +8,7 @@
 #include "runtime/assets/NineSlice.h"
 #include "runtime/assets/Part.h"
 #include "runtime/core/Debug.h"
+#include "runtime/core/DesignSize.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/sound/SoundSystem.h"
@@ -127,7 +128,7 @@ void kestrovacore::init() {
     m_platform = util::isMobile(m_env.services());
     auto shown = m_env.stage();
     m_layout = WidenedLayout::compute(info.fullScreenWidth, info.fullScreenHeight,
-                                      shown ? shown->stageHeight() : WidenedLayout::designHeight);
+                                      shown ? shown->stageHeight() : rt::kDesignHeight);
     m_launchHost = std::make_unique<KestrovacoreLaunchHost>(*this, m_env);
     m_launcher = std::make_unique<Launcher>(*m_launchHost);
     m_launcher->qr().wireLook();
@@ -292,20 +293,19 @@ void kestrovacore::LoadWelcomeImage() { loadPicture(welcomeback, &kestrovacore::
 
 void kestrovacore::loaderwelcomeback_ok(std::shared_ptr<rt::BitmapData> picture) {
     auto shown = m_env.stage();
-    const double stageWidth = shown ? shown->stageWidth() : WidenedLayout::designWidth;
-    const double stageHeight = shown ? shown->stageHeight() : WidenedLayout::designHeight;
+    const double stageWidth = shown ? shown->stageWidth() : rt::kDesignWidth;
+    const double stageHeight = shown ? shown->stageHeight() : rt::kDesignHeight;
     welcomemc = std::make_shared<rt::Sprite>();
     welcomemc->setName("welcomemc");
     welcomemc->setX(m_layout.welcomeX(stageWidth));
     if (picture && picture->width() > 0 && picture->height() > 0) {
         // The picture fills exactly 1024 x 768, then widens through the welcome page's grid.
         auto source = std::make_shared<rt::Bitmap>(picture, true);
-        auto drawn =
-            rt::BitmapData::create(WidenedLayout::designWidth, WidenedLayout::designHeight, true, 0x00FFFFFF);
-        drawn->draw(*source,
-                    rt::Matrix::scaling(WidenedLayout::designWidth / picture->width(),
-                                        WidenedLayout::designHeight / picture->height()),
-                    {}, std::nullopt, true);
+        auto drawn = rt::BitmapData::create(rt::kDesignWidth, rt::kDesignHeight, true, 0x00FFFFFF);
+        drawn->draw(
+            *source,
+            rt::Matrix::scaling(rt::kDesignWidth / picture->width(), rt::kDesignHeight / picture->height()),
+            {}, std::nullopt, true);
         auto background = std::make_shared<rt::Bitmap>(drawn, true);
         auto page = mainDocumentPart("welcomepage");
         rt::Rectangle grid = page && page->scale9Grid() ? *page->scale9Grid() : drawn->rect();

@@ -2,6 +2,7 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Debug.h"
+#include "runtime/core/DesignSize.h"
 #include "shelf/launch/LocalDocuments.h"
 #include "shelf/launch/StartProbe.h"
 #include "shelf/model/SdcardPath.h"
@@ -167,8 +168,8 @@ void Launcher::onCom(std::uint64_t token, const LoadedModule& module) {
     }
     if (module.width > 0 && module.height > 0 && std::isfinite(module.width) &&
         std::isfinite(module.height)) {
-        document->setScaleX(WidenedLayout::designWidth / module.width);
-        document->setScaleY(WidenedLayout::designHeight / module.height);
+        document->setScaleX(rt::kDesignWidth / module.width);
+        document->setScaleY(rt::kDesignHeight / module.height);
     } else {
         rt::debug("module declares no stage size; shown unscaled");
     }

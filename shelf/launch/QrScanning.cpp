@@ -1,6 +1,7 @@
 #include "shelf/launch/QrScanning.h"
 
 #include "runtime/core/Debug.h"
+#include "runtime/core/DesignSize.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/services/BarcodeScanner.h"
@@ -121,7 +122,7 @@ void QrScanning::endqr() {
 void QrScanning::onScan(const std::string& text) {
     m_cover.setCoverVisible(false);
     m_cover.setblackmap(false);
-    if (auto stage = m_stage.lock()) stage->setSize(1024, 768);
+    if (auto stage = m_stage.lock()) stage->setSize(rt::kDesignWidth, rt::kDesignHeight);
     m_handleText(text);
 }
 

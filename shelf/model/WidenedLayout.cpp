@@ -16,14 +16,15 @@ bool positive(double v) { return std::isfinite(v) && v > 0; }
 WidenedLayout WidenedLayout::compute(double fullScreenWidth, double fullScreenHeight, double stageHeight) {
     WidenedLayout layout;
     if (!positive(stageHeight)) {
-        rt::debug("shelf: stage height " + std::to_string(stageHeight) + " unusable, using 768");
-        stageHeight = designHeight;
+        rt::debug("shelf: stage height " + std::to_string(stageHeight) + " unusable, using " +
+                  std::to_string(int(rt::kDesignHeight)));
+        stageHeight = rt::kDesignHeight;
     }
     if (!positive(fullScreenWidth) || !positive(fullScreenHeight)) {
         rt::debug("shelf: screen size " + std::to_string(fullScreenWidth) + " x " +
                   std::to_string(fullScreenHeight) + " unusable, using the 4:3 design area");
-        fullScreenWidth = designWidth;
-        fullScreenHeight = designHeight;
+        fullScreenWidth = rt::kDesignWidth;
+        fullScreenHeight = rt::kDesignHeight;
     }
     layout.m_fullwidth = std::max(fullScreenWidth, fullScreenHeight);
     layout.m_fullheight = std::min(fullScreenWidth, fullScreenHeight);

@@ -1,6 +1,7 @@
 // The shelf's layout widened to the screen's aspect ratio, and the welcome screen's sizes derived from it.
 #pragma once
 
+#include "runtime/core/DesignSize.h"
 #include "runtime/core/Rectangle.h"
 
 namespace shelf {
@@ -10,20 +11,18 @@ namespace shelf {
 // taken as the width.
 class WidenedLayout {
 public:
-    static constexpr double designWidth = 1024;
-    static constexpr double designHeight = 768;
     static constexpr double webBarHeight = 32;
 
     // A screen size that is not positive (or not a number) falls back to the design area, 4:3 with m = 0.
     static WidenedLayout compute(double fullScreenWidth, double fullScreenHeight,
-                                 double stageHeight = designHeight);
+                                 double stageHeight = rt::kDesignHeight);
 
     double fullwidth() const { return m_fullwidth; }
     double fullheight() const { return m_fullheight; }
     double newwidth() const { return m_newwidth; }
     double newheight() const { return m_newheight; }
     // Margin by which the visible area reaches beyond the design area on each side; negative below 4:3.
-    double m() const { return (m_newwidth - designWidth) / 2; }
+    double m() const { return (m_newwidth - rt::kDesignWidth) / 2; }
 
     // Web views: full screen, and under the 32-point web bar.
     rt::Rectangle fullScreenRect() const { return {-m(), 0, m_newwidth, m_newheight}; }
@@ -39,13 +38,13 @@ public:
 
     // Height of the welcome background picture / stage height. A picture without height gives 1, so the
     // centre picture keeps its own size.
-    static double welcomeRate(double backgroundPictureHeight, double stageHeight = designHeight);
+    static double welcomeRate(double backgroundPictureHeight, double stageHeight = rt::kDesignHeight);
 
 private:
-    double m_fullwidth{designWidth};
-    double m_fullheight{designHeight};
-    double m_newwidth{designWidth};
-    double m_newheight{designHeight};
+    double m_fullwidth{rt::kDesignWidth};
+    double m_fullheight{rt::kDesignHeight};
+    double m_newwidth{rt::kDesignWidth};
+    double m_newheight{rt::kDesignHeight};
 };
 
 } // namespace shelf

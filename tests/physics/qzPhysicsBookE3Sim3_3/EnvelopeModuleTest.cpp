@@ -3,6 +3,7 @@
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Debug.h"
+#include "runtime/core/DesignSize.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -139,7 +140,8 @@ protected:
     std::vector<std::string> debugLines;
     rt::NameSpace names;
     rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
+    std::shared_ptr<rt::Stage> stage =
+        std::make_shared<rt::Stage>(rt::kDesignWidth, rt::kDesignHeight, clock);
     rt::StageInput input{stage};
     std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
     std::shared_ptr<rt::MovieClip> module;

@@ -7,6 +7,7 @@
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Debug.h"
+#include "runtime/core/DesignSize.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/StageInput.h"
 #include "runtime/sound/NullSoundSink.h"
@@ -45,7 +46,8 @@ protected:
     std::unique_ptr<rt::SoundSystem> sound;
     rt::NameSpace ns;
     std::shared_ptr<qzPhysicsUI::VScrollBarRange> vRange = std::make_shared<qzPhysicsUI::VScrollBarRange>();
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
+    std::shared_ptr<rt::Stage> stage =
+        std::make_shared<rt::Stage>(rt::kDesignWidth, rt::kDesignHeight, clock);
     rt::StageInput input{stage};
 
 private:

@@ -1,4 +1,5 @@
 // The scroll pane: extent, clamped positions, drag and wheel scrolling, masking.
+#include "runtime/core/DesignSize.h"
 #include "runtime/display/Stage.h"
 #include "runtime/widgets/ScrollPane.h"
 
@@ -30,7 +31,7 @@ MouseEvent pointer(const char* type, double x, double y, int delta = 0) {
 class WidgetScrollPane : public ::testing::Test {
 protected:
     void SetUp() override {
-        stage = std::make_shared<Stage>(1024, 768, clock);
+        stage = std::make_shared<Stage>(kDesignWidth, kDesignHeight, clock);
         pane = std::make_shared<ScrollPane>();
         pane->setSize(600, 450);
         pane->setX(100);

@@ -2,6 +2,7 @@
 // and Android, the jumps, and outside texts that must open nothing but an entry or an http(s) page.
 #include "LaunchFixture.h"
 
+#include "runtime/core/DesignSize.h"
 #include "runtime/services/FakeBarcodeScanner.h"
 
 namespace shelf::test {
@@ -199,8 +200,8 @@ TEST_F(ShelfLaunchById, TheAndroidScannerFallsBackToTheDefaultCamera) {
     EXPECT_EQ(scanner->launches(), (std::vector<std::pair<std::string, bool>>{{"rear", false}, {"", true}}));
     scanner->deliver("kestrova://decay");
     clock.advance(0);
-    EXPECT_EQ(stage->stageWidth(), 1024);
-    EXPECT_EQ(stage->stageHeight(), 768);
+    EXPECT_EQ(stage->stageWidth(), rt::kDesignWidth);
+    EXPECT_EQ(stage->stageHeight(), rt::kDesignHeight);
     EXPECT_EQ(loads->requests.size(), 1u);
     click("btnqr");
     EXPECT_EQ(fakes.barcodeScanners->created().size(), 2u) << "every press makes a scanner";

@@ -4,6 +4,7 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Debug.h"
+#include "runtime/core/DesignSize.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
@@ -68,7 +69,8 @@ public:
         return add({"", true, std::move(bytes), std::move(done), {}});
     }
 
-    void complete(std::size_t i, std::shared_ptr<rt::DisplayObject> doc, double w = 1024, double h = 768) {
+    void complete(std::size_t i, std::shared_ptr<rt::DisplayObject> doc, double w = rt::kDesignWidth,
+                  double h = rt::kDesignHeight) {
         requests.at(i).done(LoadedModule{std::move(doc), w, h});
     }
     void fail(std::size_t i) { requests.at(i).done(std::nullopt); }
@@ -238,7 +240,7 @@ protected:
                                ("kestrova-launch-" + std::to_string(::getpid()) + "-" +
                                 ::testing::UnitTest::GetInstance()->current_test_info()->name())};
     rt::FakeServices fakes{rt::makeFakeServices(root)};
-    std::shared_ptr<rt::Stage> stage{std::make_shared<rt::Stage>(1024, 768, clock)};
+    std::shared_ptr<rt::Stage> stage{std::make_shared<rt::Stage>(rt::kDesignWidth, rt::kDesignHeight, clock)};
     FakeLaunchHost host{fakes, stage};
     FakeModuleLoads* loads{nullptr};
     std::unique_ptr<Launcher> launcher;

@@ -10,6 +10,7 @@
 
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/DesignSize.h"
 #include "runtime/display/Stage.h"
 #include "runtime/services/FakeExpansionDelivery.h"
 #include "runtime/services/FakeWebView.h"
@@ -71,7 +72,7 @@ public:
     rt::ClockScope clockScope{clock};
     rt::FakeServices fakes;
     rt::NameSpace names;
-    std::shared_ptr<rt::Stage> stage{std::make_shared<rt::Stage>(1024, 768, clock)};
+    std::shared_ptr<rt::Stage> stage{std::make_shared<rt::Stage>(rt::kDesignWidth, rt::kDesignHeight, clock)};
     std::shared_ptr<FakePictureSource> pictures{std::make_shared<FakePictureSource>()};
     // Set before start(): pictures come from the application folder through the runtime's loader.
     std::shared_ptr<PictureSource> pictureFiles;
