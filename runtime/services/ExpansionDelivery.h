@@ -3,6 +3,8 @@
 // with a separator) or a failure. Every start() ends in exactly one completion.
 #pragma once
 
+#include "runtime/core/Result.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,11 +20,8 @@ struct ExpansionRequest {
     std::string outputFolder; // "/." + kestrovauid
 };
 
-struct ExpansionResult {
-    bool ok{false};
-    std::string path;  // the delivered folder, ending with "/", when ok
-    std::string error; // why not, otherwise
-};
+// The delivered folder, ending with "/", or why there is none.
+using ExpansionResult = Result<std::string>;
 
 class ExpansionDelivery {
 public:

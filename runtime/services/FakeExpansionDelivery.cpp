@@ -11,9 +11,9 @@ void FakeExpansionDelivery::start(const ExpansionRequest& request, Completion do
     if (m_automatic) finish(*m_automatic);
 }
 
-bool FakeExpansionDelivery::complete(const std::string& path) { return finish({true, path, {}}); }
+bool FakeExpansionDelivery::complete(const std::string& path) { return finish(path); }
 
-bool FakeExpansionDelivery::fail(const std::string& error) { return finish({false, {}, error}); }
+bool FakeExpansionDelivery::fail(const std::string& error) { return finish(rt::fail(error)); }
 
 bool FakeExpansionDelivery::finish(ExpansionResult result) {
     if (m_waiting.empty()) return false;

@@ -110,8 +110,8 @@ void ZipExpansionDelivery::finish(const std::shared_ptr<Job>& job, ExpansionResu
     if (job->finished) return;
     job->finished = true;
     job->closeEntry();
-    if (!result.ok) {
-        debug("expansion delivery failed: " + result.error);
+    if (!result) {
+        debug("expansion delivery failed: " + result.error());
         if (!job->staging.empty()) {
             std::error_code ec;
             fs::remove_all(job->staging, ec);
@@ -142,7 +142,7 @@ Kind entryKind(zip_t* archive, zip_uint64_t index) {
 
 void ZipExpansionDelivery::step(std::shared_ptr<Job> job) {
     if (job->finished) return;
-    auto fail = [&](const std::string& error) { finish(job, {false, {}, error}); };
+    auto fail = [&](const std::string& error) { finish(job, rt::fail(error)); };
     if (!job->checked) {
         job->checked = true;
         if (auto checked = checkArchive(*job); !checked) return fail(checked.error());
@@ -157,7 +157,7 @@ void ZipExpansionDelivery::step(std::shared_ptr<Job> job) {
     }
     auto folder = commit(*job);
     if (!folder) return fail(folder.error());
-    finish(job, {true, *folder, {}});
+    finish(job, std::move(*folder));
 }
 
 // Opens the archive and checks every entry before anything is written, so a refused archive

@@ -250,11 +250,11 @@ void kestrovacore::startDelivery() {
     m_env.services().expansion->start(request, [weak](const rt::ExpansionResult& result) {
         auto self = weak.lock();
         if (!self) return;
-        if (result.ok) {
-            self->onComplete(result.path);
+        if (result) {
+            self->onComplete(*result);
             return;
         }
-        rt::debug("shelf: expansion delivery failed (" + result.error +
+        rt::debug("shelf: expansion delivery failed (" + result.error() +
                   "); going on without an expansion folder");
         self->catalogueReady();
     });

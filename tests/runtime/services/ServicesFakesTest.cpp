@@ -169,17 +169,17 @@ TEST_F(ServicesFakes, FakeExpansionDeliveryCompletesLater) {
     EXPECT_TRUE(delivery.complete("/storage/.com.velisk/"));
     EXPECT_FALSE(result.has_value());
     clock.advance(0);
-    ASSERT_TRUE(result && result->ok);
-    EXPECT_EQ(result->path, "/storage/.com.velisk/");
+    ASSERT_TRUE(result && result->ok());
+    EXPECT_EQ(result->value(), "/storage/.com.velisk/");
     EXPECT_EQ(delivery.requests().front().outputFolder, "/.com.velisk");
 
-    delivery.setAutomaticAnswer(ExpansionResult{false, {}, "no store"});
+    delivery.setAutomaticAnswer(ExpansionResult(fail("no store")));
     result.reset();
     delivery.start(request, [&](const ExpansionResult& r) { result = r; });
     EXPECT_FALSE(result.has_value());
     clock.advance(0);
     ASSERT_TRUE(result.has_value());
-    EXPECT_FALSE(result->ok);
+    EXPECT_FALSE(result->ok());
 }
 
 TEST(ProcessMemory, StatmParsing) {

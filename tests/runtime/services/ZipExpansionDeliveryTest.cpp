@@ -61,9 +61,9 @@ TEST_F(ZipExpansionDeliveryTest, GoodArchiveIsDeliveredIntoTheDotIdFolder) {
     ZipExpansionDelivery delivery(archive, storage);
     auto result = deliver(delivery, request());
     ASSERT_TRUE(result.has_value());
-    ASSERT_TRUE(result->ok) << result->error;
+    ASSERT_TRUE(result->ok()) << result->error();
     fs::path target = storage / ".com.velisk.kestrova";
-    EXPECT_EQ(result->path, target.string() + "/");
+    EXPECT_EQ(result->value(), target.string() + "/");
     EXPECT_EQ(rt::test::readText(target / "modules" / "decay.kmod"), "module bytes");
     EXPECT_EQ(rt::test::readText(target / "html5games" / "game1" / "index.html"),
               "<html>\xe4\xb8\xad</html>");
@@ -87,16 +87,16 @@ TEST_F(ZipExpansionDeliveryTest, LargeEntriesAreUnpackedInChunksOverSeveralTurns
     clock.advance(5);
     EXPECT_FALSE(result.has_value()); // 30 chunks, 1 ms apart
     clock.advance(1000);
-    ASSERT_TRUE(result && result->ok) << (result ? result->error : "none");
+    ASSERT_TRUE(result && result->ok()) << (result ? result->error() : "none");
     EXPECT_EQ(rt::test::readText(storage / ".com.velisk.kestrova" / "big.bin"), big);
 }
 
 TEST_F(ZipExpansionDeliveryTest, AnotherDeliveryReplacesTheEarlierFolder) {
     rt::test::writeZip(archive, {{"old.txt", "old"}});
     ZipExpansionDelivery delivery(archive, storage);
-    ASSERT_TRUE(deliver(delivery, request())->ok);
+    ASSERT_TRUE(deliver(delivery, request())->ok());
     rt::test::writeZip(archive, {{"new.txt", "new"}});
-    ASSERT_TRUE(deliver(delivery, request())->ok);
+    ASSERT_TRUE(deliver(delivery, request())->ok());
     EXPECT_EQ(rt::test::listTree(storage / ".com.velisk.kestrova"), std::vector<std::string>{"new.txt"});
 }
 
@@ -129,8 +129,8 @@ TEST_F(ZipExpansionDeliveryTest, HostileArchiveIsRefusedAndNothingIsWrittenOutsi
         ZipExpansionDelivery delivery(archive, storage);
         auto result = deliver(delivery, request());
         ASSERT_TRUE(result.has_value());
-        EXPECT_FALSE(result->ok);
-        EXPECT_NE(result->error.find("refused"), std::string::npos) << result->error;
+        EXPECT_FALSE(result->ok());
+        EXPECT_NE(result->error().find("refused"), std::string::npos) << result->error();
         EXPECT_TRUE(debug.contains("expansion delivery failed"));
 
         // Nothing anywhere but the (empty) storage folder: not outside, and not even inside.
@@ -157,7 +157,7 @@ TEST_F(ZipExpansionDeliveryTest, ANulInAStoredNameCannotCutTheNameShort) {
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(fs::exists(dir / "outside" / "x"));
     EXPECT_FALSE(fs::exists(storage / "x"));
-    if (result->ok) {
+    if (result->ok()) {
         // libzip read the NUL as a space: a folder named ".. " inside the target, nothing above it.
         EXPECT_EQ(rt::test::readText(storage / ".com.velisk.kestrova" / ".. " / "x"), "escaped?");
     }
@@ -172,7 +172,7 @@ TEST_F(ZipExpansionDeliveryTest, ALinkPlantedAtTheTargetIsReplacedNotFollowed) {
     fs::create_directory_symlink(dir / "victim", storage / ".com.velisk.kestrova");
     rt::test::writeZip(archive, {{"keep.txt", "overwritten?"}});
     ZipExpansionDelivery delivery(archive, storage);
-    ASSERT_TRUE(deliver(delivery, request())->ok);
+    ASSERT_TRUE(deliver(delivery, request())->ok());
     EXPECT_EQ(rt::test::readText(dir / "victim" / "keep.txt"), "keep");
     EXPECT_FALSE(fs::is_symlink(storage / ".com.velisk.kestrova"));
     EXPECT_EQ(rt::test::readText(storage / ".com.velisk.kestrova" / "keep.txt"), "overwritten?");
@@ -182,8 +182,8 @@ TEST_F(ZipExpansionDeliveryTest, MissingArchiveFailsOnALaterTurnInsteadOfHanging
     ZipExpansionDelivery delivery(dir / "no-such.zip", storage);
     auto result = deliver(delivery, request());
     ASSERT_TRUE(result.has_value());
-    EXPECT_FALSE(result->ok);
-    EXPECT_NE(result->error.find("cannot open"), std::string::npos) << result->error;
+    EXPECT_FALSE(result->ok());
+    EXPECT_NE(result->error().find("cannot open"), std::string::npos) << result->error();
     EXPECT_FALSE(fs::exists(storage / ".com.velisk.kestrova"));
 }
 
@@ -191,8 +191,8 @@ TEST_F(ZipExpansionDeliveryTest, NoArchiveConfiguredFails) {
     ZipExpansionDelivery delivery({}, storage);
     auto result = deliver(delivery, request());
     ASSERT_TRUE(result.has_value());
-    EXPECT_FALSE(result->ok);
-    EXPECT_NE(result->error.find("no expansion archive"), std::string::npos);
+    EXPECT_FALSE(result->ok());
+    EXPECT_NE(result->error().find("no expansion archive"), std::string::npos);
 }
 
 TEST_F(ZipExpansionDeliveryTest, CorruptArchiveFails) {
@@ -200,7 +200,7 @@ TEST_F(ZipExpansionDeliveryTest, CorruptArchiveFails) {
     ZipExpansionDelivery delivery(archive, storage);
     auto result = deliver(delivery, request());
     ASSERT_TRUE(result.has_value());
-    EXPECT_FALSE(result->ok);
+    EXPECT_FALSE(result->ok());
 }
 
 TEST_F(ZipExpansionDeliveryTest, OutputFolderMustBeDotAndOneName) {
@@ -209,11 +209,11 @@ TEST_F(ZipExpansionDeliveryTest, OutputFolderMustBeDotAndOneName) {
     for (const char* id : {"", ".", "./x", "/../../etc", "a/b", "a\\b"}) {
         auto result = deliver(delivery, request(id));
         ASSERT_TRUE(result.has_value()) << id;
-        EXPECT_FALSE(result->ok) << id;
+        EXPECT_FALSE(result->ok()) << id;
     }
     ExpansionRequest bad = request();
     bad.outputFolder = "relative";
-    EXPECT_FALSE(deliver(delivery, bad)->ok);
+    EXPECT_FALSE(deliver(delivery, bad)->ok());
     EXPECT_EQ(rt::test::listTree(dir / "outside"), std::vector<std::string>{});
 }
 
@@ -222,7 +222,7 @@ TEST_F(ZipExpansionDeliveryTest, ArchiveLargerThanTheLimitIsRefused) {
     ZipExpansionDelivery delivery(archive, storage);
     delivery.setMaxTotalBytes(4000);
     auto result = deliver(delivery, request());
-    EXPECT_FALSE(result->ok);
+    EXPECT_FALSE(result->ok());
     EXPECT_FALSE(fs::exists(storage / ".com.velisk.kestrova"));
 }
 
