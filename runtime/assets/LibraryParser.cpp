@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <set>
 
 namespace rt {
@@ -25,17 +24,20 @@ const std::set<std::string, std::less<>> kPlacementAttributes{
     "rotation", "matrix", "alpha", "visible", "mouseEnabled", "mouseChildren"};
 const std::set<std::string, std::less<>> kPlacementChildren{"colorTransform", "glow", "blur", "colorMatrix"};
 
-using Names = std::set<std::string, std::less<>>;
+using Names = std::vector<std::string_view>;
 
-Names with(Names names, std::initializer_list<const char*> more) {
-    names.insert(more.begin(), more.end());
+Names with(Names names, std::initializer_list<std::string_view> more) {
+    names.insert(names.end(), more.begin(), more.end());
     return names;
 }
 
 // The attributes each element may carry; any other is refused, so a misspelt or unsupported one
-// (a dash pattern, say) is an error and not a silent difference.
-const std::map<std::string, Names, std::less<>>& knownAttributes() {
-    static const std::map<std::string, Names, std::less<>> known{
+// (a dash pattern, say) is an error and not a silent difference. Short lists searched in order:
+// cheaper per element than a tree of strings.
+const std::vector<std::pair<std::string_view, Names>>& knownAttributes() {
+    static const Names placement{"id",       "name",   "x",     "y",       "scaleX",       "scaleY",
+                                 "rotation", "matrix", "alpha", "visible", "mouseEnabled", "mouseChildren"};
+    static const std::vector<std::pair<std::string_view, Names>> known{
         {"library", {}},
         {"symbol", {"name", "class", "base", "scale9"}},
         {"button", {"name", "class", "base", "scale9"}},
@@ -47,12 +49,12 @@ const std::map<std::string, Names, std::less<>>& knownAttributes() {
         {"over", {}},
         {"down", {}},
         {"hit", {}},
-        {"instance", with(kPlacementAttributes, {"symbol"})},
-        {"image", with(kPlacementAttributes, {"bitmap"})},
-        {"shape", kPlacementAttributes},
-        {"text", with(kPlacementAttributes,
-                      {"width", "height", "font", "size", "color", "bold", "italic", "align", "html", "type",
-                       "multiline", "wordWrap", "selectable", "restrict", "maxChars"})},
+        {"instance", with(placement, {"symbol"})},
+        {"image", with(placement, {"bitmap"})},
+        {"shape", placement},
+        {"text",
+         with(placement, {"width", "height", "font", "size", "color", "bold", "italic", "align", "html",
+                          "type", "multiline", "wordWrap", "selectable", "restrict", "maxChars"})},
         {"path",
          {"d", "fill", "fill-alpha", "fill-rule", "stroke", "stroke-width", "stroke-alpha", "caps", "joints",
           "miter-limit"}},
@@ -197,10 +199,12 @@ public:
 private:
     void checkAttributes(const pugi::xml_node& n) const {
         const auto& known = knownAttributes();
-        auto it = known.find(n.name());
+        std::string_view element = n.name();
+        auto it = std::find_if(known.begin(), known.end(), [&](const auto& k) { return k.first == element; });
         if (it == known.end()) return; // the element itself is refused where it stands
         for (auto a : n.attributes())
-            if (!it->second.count(a.name()))
+            if (std::find(it->second.begin(), it->second.end(), std::string_view(a.name())) ==
+                it->second.end())
                 fail(n, std::string("unknown attribute ") + a.name() + " on <" + n.name() + ">");
     }
 
