@@ -2,7 +2,7 @@
 #include "runtime/services/Settings.h"
 
 #include "runtime/core/Debug.h"
-#include "runtime/services/AtomicFile.h"
+#include "runtime/core/FileRead.h"
 
 #include <charconv>
 #include <cmath>
@@ -72,12 +72,12 @@ std::optional<std::array<std::uint8_t, 32>> Settings::publisherKeyBytes() const 
 
 Settings Settings::load(const fs::path& applicationFolder) {
     fs::path file = applicationFolder / FILE_NAME;
-    auto bytes = AtomicFile::read(file);
-    if (!bytes) {
-        debug("settings: " + file.string() + " cannot be read, using defaults");
+    auto text = readTextFileCapped(file, kMaxSettingsBytes);
+    if (!text) {
+        debug("settings: " + file.string() + " cannot be read, using defaults (" + text.error() + ")");
         return defaults(applicationFolder);
     }
-    return parse(std::string(bytes->begin(), bytes->end()), applicationFolder, file.string());
+    return parse(*text, applicationFolder, file.string());
 }
 
 Settings Settings::parse(const std::string& text, const fs::path& applicationFolder,

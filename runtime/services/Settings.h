@@ -33,7 +33,9 @@ struct Settings {
     // The publisher key as 32 bytes, or none when it is empty.
     std::optional<std::array<std::uint8_t, 32>> publisherKeyBytes() const;
 
-    // Reads <applicationFolder>/settings.ini; relative paths in it are taken from the application folder.
+    // Reads <applicationFolder>/settings.ini (defaults when it is missing, no regular file or larger
+    // than kMaxSettingsBytes); relative paths in it are taken from the application folder.
+    static constexpr std::uint64_t kMaxSettingsBytes = 1ull << 20;
     static Settings load(const std::filesystem::path& applicationFolder);
     // The same from a text ("where" names it in debug lines).
     static Settings parse(const std::string& text, const std::filesystem::path& applicationFolder,

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace fs = std::filesystem;
 using namespace rt;
 using rt::test::DebugCapture;
@@ -21,6 +23,23 @@ TEST(Settings, MissingFileGivesAllDefaultsWithADebugLine) {
     EXPECT_EQ(s.publisherKey, "");
     EXPECT_EQ(s.publisherKeyBytes(), std::nullopt);
     EXPECT_EQ(s.frameRate, 30);
+}
+
+TEST(Settings, AFolderOrAnOversizedFileGivesTheDefaults) {
+    for (int kind = 0; kind < 2; ++kind) {
+        TempDir dir;
+        fs::path file = dir.path() / "settings.ini";
+        if (kind == 0) {
+            fs::create_directories(file);
+        } else {
+            std::ofstream(file) << "frame_rate = 60\n";
+            fs::resize_file(file, Settings::kMaxSettingsBytes + 1); // sparse: no disk space taken
+        }
+        DebugCapture debug;
+        Settings s = Settings::load(dir.path());
+        EXPECT_TRUE(debug.contains("settings.ini cannot be read")) << kind;
+        EXPECT_EQ(s.frameRate, 30);
+    }
 }
 
 TEST(Settings, DefaultSentinelsAreHttpAddressesWithAHostAndThePathSlash) {
