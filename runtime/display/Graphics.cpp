@@ -7,7 +7,6 @@ namespace rt {
 
 namespace {
 
-constexpr int kFlattenSteps = 16;
 // Control-point distance that makes four cubic arcs a circle.
 constexpr double kKappa = 0.5522847498307936;
 
@@ -77,16 +76,30 @@ struct Bounds {
     Rectangle rect() const { return any ? Rectangle{l, t, r - l, b - t} : Rectangle{}; }
 };
 
+// Enough straight pieces that none strays from the curve by more than kFlatness: a curve's chord
+// error is at most an eighth of its largest second derivative over the count squared.
+constexpr double kFlatness = 0.02;
+constexpr int kMostPieces = 512;
+
+int piecesFor(double secondDerivative) {
+    double n = std::ceil(std::sqrt(secondDerivative / (8 * kFlatness)));
+    return std::isfinite(n) ? std::clamp(int(n), 1, kMostPieces) : kMostPieces;
+}
+
 // Flattens one drawing segment that starts at `from` into points (the start excluded).
 void flatten(Point from, const gfx::Command& c, std::vector<Point>& out) {
     if (auto* l = std::get_if<gfx::LineTo>(&c)) {
         out.push_back(l->p);
     } else if (auto* q = std::get_if<gfx::CurveTo>(&c)) {
-        for (int i = 1; i <= kFlattenSteps; ++i)
-            out.push_back(quadAt(from, q->control, q->p, double(i) / kFlattenSteps));
+        int n = piecesFor(2 * Point::distance(from + q->p, q->control * 2));
+        for (int i = 1; i <= n; ++i)
+            out.push_back(quadAt(from, q->control, q->p, double(i) / n));
     } else if (auto* k = std::get_if<gfx::CubicTo>(&c)) {
-        for (int i = 1; i <= kFlattenSteps; ++i)
-            out.push_back(cubicAt(from, k->c1, k->c2, k->p, double(i) / kFlattenSteps));
+        double bend =
+            std::max(Point::distance(from + k->c2, k->c1 * 2), Point::distance(k->c1 + k->p, k->c2 * 2));
+        int n = piecesFor(6 * bend);
+        for (int i = 1; i <= n; ++i)
+            out.push_back(cubicAt(from, k->c1, k->c2, k->p, double(i) / n));
     }
 }
 

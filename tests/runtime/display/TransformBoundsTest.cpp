@@ -126,6 +126,14 @@ TEST(DisplayBounds, CurvesAreExactAndStrokesWiden) {
          },
          {-2, -2, 14, 14},
          {0, 0, 10, 10}},
+        {"cubic bulge, not its control points",
+         [](rt::Graphics& g) {
+             g.beginFill(0);
+             g.moveTo(0, 0);
+             g.cubicCurveTo(0, 100, 100, 100, 100, 0);
+         },
+         {0, 0, 100, 75},
+         {0, 0, 100, 75}},
         {"hairline counts as one pixel",
          [](rt::Graphics& g) {
              g.lineStyle(0, 0);
@@ -161,6 +169,39 @@ TEST(DisplayBounds, GraphicsHitTestFollowsFillsAndStrokes) {
     g.clear();
     EXPECT_FALSE(s.hitContent({1, 1}));
     EXPECT_EQ(s.getBounds(&s), Rectangle{});
+}
+
+TEST(DisplayBounds, HitTestingFollowsTheFillRuleCubicsAndClosing) {
+    rt::Shape s;
+    auto& g = s.graphics();
+    // Two squares wound the same way: non-zero fills the inner one that even-odd would cut out.
+    g.beginFill(0, 1, rt::FillRule::NonZero);
+    g.drawRect(0, 0, 10, 10);
+    g.drawRect(2, 2, 6, 6);
+    g.endFill();
+    EXPECT_TRUE(s.hitContent({5, 5}));
+
+    // A large cubic arch: points just inside and outside its curve, where straight pieces of a
+    // coarse flattening would answer wrongly.
+    g.clear();
+    g.beginFill(0);
+    g.moveTo(0, 0);
+    g.cubicCurveTo(0, 1000, 1000, 1000, 1000, 0);
+    g.endFill();
+    const double t = 0.1, u = 1 - t;
+    const double cx = 1000 * (3 * u * t * t + t * t * t), cy = 1000 * (3 * u * u * t + 3 * u * t * t);
+    EXPECT_TRUE(s.hitContent({cx, cy - 0.2}));
+    EXPECT_FALSE(s.hitContent({cx, cy + 0.2}));
+
+    // An open stroke has no closing side; closePath strokes one.
+    g.clear();
+    g.lineStyle(2, 0);
+    g.moveTo(0, 0);
+    g.lineTo(10, 0);
+    g.lineTo(10, 10);
+    EXPECT_FALSE(s.hitContent({5, 5.5}));
+    g.closePath();
+    EXPECT_TRUE(s.hitContent({5, 5.5}));
 }
 
 TEST(DisplayBounds, GradientBoxScalesAlongItsOwnAxes) {
