@@ -259,10 +259,7 @@ void DisplayObject::invalidate() {
         top = p;
     }
     FrameLoop::instance().noteChange();
-    if (auto* s = dynamic_cast<Stage*>(top); s && m_damageQueuedOn != s) {
-        m_damageQueuedOn = s;
-        s->queueDamage(*this);
-    }
+    if (auto* s = dynamic_cast<Stage*>(top); s && m_damageQueuedOn != s) s->queueDamage(*this);
 }
 
 void DisplayObject::bumpVersions() {

@@ -64,11 +64,12 @@ void Stage::updateDrag(Point p) {
 
 void Stage::startDamage(const void* reader) const {
     m_damageReader = reader;
+    m_damageOverflowed = false;
     forgetQueued();
 }
 
 std::optional<StageDamage> Stage::takeDamage(const void* reader) const {
-    if (!reader || reader != m_damageReader) return std::nullopt;
+    if (!reader || reader != m_damageReader || m_damageOverflowed) return std::nullopt;
     StageDamage d;
     for (const auto& weak : m_changed)
         if (auto o = std::static_pointer_cast<DisplayObject>(weak.lock())) d.changed.push_back(std::move(o));
@@ -77,7 +78,27 @@ std::optional<StageDamage> Stage::takeDamage(const void* reader) const {
     return d;
 }
 
-void Stage::queueDamage(DisplayObject& changed) { m_changed.push_back(changed.weak_from_this()); }
+void Stage::queueDamage(DisplayObject& changed) {
+    if (!m_damageReader || m_damageOverflowed) return;
+    if (m_changed.size() >= kMostQueued) {
+        // Nobody has taken the damage for long: the reader will draw everything instead.
+        forgetQueued();
+        m_damageOverflowed = true;
+        return;
+    }
+    changed.m_damageQueuedOn = this;
+    m_changed.push_back(changed.weak_from_this());
+}
+
+void Stage::queueVacated(const Rectangle& area) {
+    if (!m_damageReader || m_damageOverflowed) return;
+    if (m_vacated.size() >= kMostQueued) {
+        forgetQueued();
+        m_damageOverflowed = true;
+        return;
+    }
+    m_vacated.push_back(area);
+}
 
 void Stage::forgetQueued() const {
     for (const auto& weak : m_changed)

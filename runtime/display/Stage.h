@@ -73,8 +73,11 @@ public:
     // The queue is bookkeeping beside the tree, so reading it is allowed on a const stage.
     void startDamage(const void* reader) const;
     std::optional<StageDamage> takeDamage(const void* reader) const;
+    // Queued only while a reader takes the damage, and at most kMostQueued entries: past that the
+    // queue is dropped and the reader's next take answers nothing.
     void queueDamage(DisplayObject& changed);
-    void queueVacated(const Rectangle& area) { m_vacated.push_back(area); }
+    void queueVacated(const Rectangle& area);
+    static constexpr size_t kMostQueued = 4096;
 
 private:
     void forgetQueued() const;
@@ -91,6 +94,7 @@ private:
     mutable const void* m_damageReader{nullptr};
     mutable std::vector<std::weak_ptr<EventDispatcher>> m_changed;
     mutable std::vector<Rectangle> m_vacated;
+    mutable bool m_damageOverflowed{false};
 };
 
 } // namespace rt

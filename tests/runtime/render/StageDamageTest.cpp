@@ -185,7 +185,7 @@ TEST(StageDamage, PartialRedrawPaintsWhatAFullRedrawPaints) {
     }
 }
 
-TEST(StageDamage, NothingVisibleChangedDrawsNothingAndAnotherReaderForcesAFullRedraw) {
+TEST(StageDamage, NothingChangedDrawsNothingAndAnotherReaderOrAFullQueueForcesAFullRedraw) {
     DamageScene scene;
     StageRenderer tracking;
     tracking.render(*scene.stage);
@@ -204,6 +204,14 @@ TEST(StageDamage, NothingVisibleChangedDrawsNothingAndAnotherReaderForcesAFullRe
     tracking.render(*scene.stage);
     EXPECT_EQ(tracking.partialRenderCount(), 0u);
     EXPECT_EQ(tracking.damage(), (std::vector<Rectangle>{{0, 0, 240, 160}}));
+
+    // More changes than the queue holds before anyone takes them: a full redraw instead.
+    for (size_t i = 0; i <= Stage::kMostQueued; ++i)
+        scene.stage->addChild(rectShape(double(i % 200), 100, 2, 2, 0x1F2933));
+    tracking.render(*scene.stage);
+    EXPECT_EQ(tracking.partialRenderCount(), 0u);
+    StageRenderer fresh;
+    EXPECT_TRUE(sameFrame(tracking.frame(), fresh.render(*scene.stage), "overflow"));
 }
 
 TEST(StageDamage, AreasMergeIntoAFewWholePixelRectangles) {
