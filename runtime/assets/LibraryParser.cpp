@@ -159,6 +159,7 @@ public:
                 def->className = n.attribute("class").value();
                 def->baseClass = n.attribute("base").value();
                 if (auto g = n.attribute("scale9")) def->scale9Grid = scale9(n, g.value());
+                m_placedBySymbol.clear();
                 if (tag == "symbol") {
                     clip(n, *def);
                 } else {
@@ -329,8 +330,7 @@ private:
             if (!keys.insert(key).second)
                 fail(n, "id " + std::to_string(key) + " is used twice in this frame");
             ItemDef def = item(n);
-            if (def.kind == ItemKind::Instance &&
-                std::find(owner.places.begin(), owner.places.end(), def.ref) == owner.places.end())
+            if (def.kind == ItemKind::Instance && m_placedBySymbol.insert(def.ref).second)
                 owner.places.push_back(def.ref);
             slots.push_back({key, std::make_shared<LibraryItem>(m_names, std::move(def))});
         }
@@ -562,7 +562,8 @@ private:
 
     std::weak_ptr<NameSpaceCore> m_names;
     std::vector<size_t> m_lineStarts;
-    size_t m_frameEntries{0}; // frames plus the items on each, over the whole library
+    size_t m_frameEntries{0};               // frames plus the items on each, over the whole library
+    std::set<std::string> m_placedBySymbol; // the names the symbol being parsed places
 };
 
 } // namespace

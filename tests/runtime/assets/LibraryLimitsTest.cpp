@@ -113,6 +113,17 @@ TEST(LibraryLimits, FrameSpansAreCappedPerSymbolAndPerLibrary) {
     }
 }
 
+TEST(LibraryLimits, ASymbolPlacingManyDistinctNamesLoadsInLinearTime) {
+    // 100,000 instances of names defined nowhere: each name is noted once, in a set, not a list.
+    std::string xml = "<library><symbol name=\"Wide\"><frame>";
+    for (int i = 0; i < 100000; ++i)
+        xml += "<instance symbol=\"n" + std::to_string(i) + "\"/>";
+    xml += "</frame></symbol></library>";
+    NameSpace ns;
+    ASSERT_TRUE(load(ns, bytesOf(xml)));
+    EXPECT_EQ(ns.symbol("Wide")->places.size(), 100000u);
+}
+
 TEST(LibraryLimits, FillRuleIsReadIntoTheFillStyle) {
     NameSpace ns;
     ASSERT_TRUE(load(ns, bytesOf(R"(<library><symbol name="S"><frame><shape>
