@@ -4,6 +4,7 @@
 #include "physics/qzPhysicsUI/ClassManager.h"
 #include "runtime/core/Debug.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/SimpleButton.h"
 
 namespace qzPhysicsUI {
 
@@ -24,8 +25,9 @@ void UIController::enableDisplayObject(rt::DisplayObject& object, bool able) {
     else
         object.setFilters({rt::ColorMatrixFilter{GREY_MATRIX}});
     if (auto* interactive = dynamic_cast<rt::InteractiveObject*>(&object)) interactive->setMouseEnabled(able);
-    if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
-        container->setMouseChildren(able);
+    // A button's states never take input themselves: it stays the one pointer target.
+    auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object);
+    if (container && !dynamic_cast<rt::SimpleButton*>(container)) container->setMouseChildren(able);
 }
 
 double UIController::getSuitScale(double sourceW, double sourceH, double maxW, double maxH) {

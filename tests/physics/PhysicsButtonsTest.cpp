@@ -5,6 +5,7 @@
 #include "physics/qzPhysicsUI/SCheckBoxEvent.h"
 #include "physics/qzPhysicsUI/SelectButton.h"
 #include "physics/qzPhysicsUI/UIController.h"
+#include "runtime/display/SimpleButton.h"
 #include "runtime/display/Sprite.h"
 
 using qzPhysicsUI::SCheckBox;
@@ -150,6 +151,20 @@ TEST_F(PhysicsGreyOut, DisablingSetsExactlyTheGreyMatrixAndEnablingClearsEveryFi
     EXPECT_TRUE(button->mouseEnabled());
     EXPECT_TRUE(button->mouseChildren());
     EXPECT_EQ(button->currentFrameLabel(), "unselected");
+}
+
+TEST_F(PhysicsGreyOut, AButtonEnabledAgainStaysTheOnePointerTarget) {
+    auto button = std::make_shared<rt::SimpleButton>();
+    auto face = std::make_shared<rt::Sprite>();
+    face->graphics().beginFill(0);
+    face->graphics().drawRect(0, 0, 20, 20);
+    button->setUpState(face);
+    button->setHitTestState(face);
+    UIController::enableDisplayObject(*button, false);
+    EXPECT_FALSE(button->mouseEnabled());
+    UIController::enableDisplayObject(*button, true);
+    EXPECT_TRUE(button->mouseEnabled());
+    EXPECT_FALSE(button->mouseChildren());
 }
 
 TEST_F(PhysicsGreyOut, FitScaleAndItsFallbackForAnEmptySize) {
