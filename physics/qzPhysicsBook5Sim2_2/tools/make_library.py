@@ -67,7 +67,9 @@ def nucleus_places():
             points.append((round(x, 1), round(y, 1)))
     points.sort(key=lambda p: (math.hypot(p[0] - cx, p[1] - cy), p))
     chosen = points[:42]
-    return sorted(chosen, key=lambda p: (-math.hypot(p[0] - cx, p[1] - cy), p))
+    # Within a ring the places go round in long steps, so that protons and neutrons mix.
+    turn = lambda p: (math.atan2(p[1] - cy, p[0] - cx) * 5 / (2 * math.pi)) % 1
+    return sorted(chosen, key=lambda p: (-round(math.hypot(p[0] - cx, p[1] - cy)), turn(p), p))
 
 
 def outward(frames, start, end, ease=2.0):
@@ -133,10 +135,10 @@ def gamma_clip(label, font):
         if f < 24:
             items.append(shape(ring(130 + f * 3, 0.7 * (1 - f / 24), GAMMA, width=6), id=1))
         angle = math.degrees(math.atan2(-110, -86))
-        items.append(shape(path(gamma_wave(72, f * 0.9), stroke=GAMMA, width=3, caps="round"), id=2,
+        items.append(shape(path(gamma_wave(110, f * 0.9), stroke=GAMMA, width=4, caps="round"), id=2,
                            x=round(x, 1), y=round(y, 1), rotation=round(angle, 1)))
         if f >= 8:
-            items.append(text(label, -268, -236, 120, 24, font, size=style.LABEL_SIZE, color=GAMMA, bold=True, id=3,
+            items.append(text(label, -258, -126, 120, 24, font, size=style.LABEL_SIZE, color=GAMMA, bold=True, id=3,
                               alpha=round(min(1, (f - 8) / 10), 3)))
         frames.append(items)
     return frames
