@@ -9,7 +9,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools"))
 from art import controls, output, style  # noqa: E402
 from art.library import Library, frame, instance  # noqa: E402
-from art.shapes import circle, path, polyline, radial_gradient, rect, rrect, shape  # noqa: E402
+from art.shapes import circle, path, polyline, rect, rrect, shape  # noqa: E402
 from art.text import EDITIONS, Texts, text  # noqa: E402
 
 MODULE = "qzPhysicsBook5Sim2_2"
@@ -30,12 +30,13 @@ RIGHT = (448, 88, 544, 664)  # the nucleus's panel
 
 
 def nucleon(cx, cy, r, colours, sign):
-    """A shaded ball with a highlight and, for a proton, a plus sign."""
+    """A ball in flat fills: its edge, a body lit from the upper left, a highlight and, for a proton,
+    a plus sign. Solid fills keep a frame of 42 moving balls cheap to draw."""
     light, body, edge = colours
-    parts = [path(circle(cx, cy, r), stroke=edge, width=1.5,
-                  gradient=radial_gradient((2.4 * r, 2.4 * r, 0, cx - 1.5 * r, cy - 1.5 * r),
-                                           [(0, light), (150, body), (255, edge)], focal=-0.3)),
-             path(circle(cx - 0.38 * r, cy - 0.4 * r, 0.22 * r), fill=style.WHITE, alpha=0.45)]
+    parts = [path(circle(cx, cy, r), fill=edge),
+             path(circle(cx - 0.08 * r, cy - 0.08 * r, 0.9 * r), fill=body),
+             path(circle(cx - 0.2 * r, cy - 0.22 * r, 0.62 * r), fill=light, alpha=0.55),
+             path(circle(cx - 0.38 * r, cy - 0.4 * r, 0.2 * r), fill=style.WHITE, alpha=0.6)]
     if sign == "+":
         a, b = 0.34 * r, 0.08 * r
         parts.append(path(f"M{cx - a:g} {cy - b:g} H{cx - b:g} V{cy - a:g} H{cx + b:g} V{cy - b:g} H{cx + a:g} "
