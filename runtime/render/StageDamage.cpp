@@ -73,9 +73,12 @@ std::vector<Rectangle> damagedAreas(const Stage& stage, const StageDamage& damag
             if (p->scale9Grid()) target = p;
         if (const auto& old = target->drawnArea()) out.push_back(*old);
         bool isRoot = target == &stage;
-        Matrix parent = stageToTarget;
-        if (!isRoot && target->parent() != &stage)
-            parent = target->parent()->concatenatedMatrix().concat(stageToTarget);
+        // The ancestors' transforms below the stage, whose own transform the renderer leaves out.
+        Matrix parent;
+        if (!isRoot)
+            for (const DisplayObject* p = target->parent(); p != &stage; p = p->parent())
+                parent = parent.concat(p->matrix());
+        parent = parent.concat(stageToTarget);
         Rectangle now = measureDrawnAreas(*target, parent, filterScale, isRoot);
         if (now.isEmpty()) continue;
         out.push_back(now);

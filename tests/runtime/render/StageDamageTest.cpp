@@ -64,6 +64,7 @@ struct DamageScene {
         stage->addChild(glowing);
         group->setX(110);
         group->setY(10);
+        group->setScaleX(1.25);
         group->addChild(member);
         auto second = rectShape(24, 0, 18, 18, 0xC0392B);
         group->addChild(second);
@@ -147,6 +148,7 @@ TEST(StageDamage, PartialRedrawPaintsWhatAFullRedrawPaints) {
         {"mask removed", [](DamageScene& s) { s.masked->setMask(nullptr); }},
         {"reparent", [](DamageScene& s) { s.masked->addChild(s.member); }},
         {"container moves", [](DamageScene& s) { s.group->setY(40); }},
+        {"child of a scaled container moves", [](DamageScene& s) { s.member->setY(40); }},
         {"rotation", [](DamageScene& s) { s.circle->setRotation(30); }},
         {"graphics redrawn",
          [](DamageScene& s) {
