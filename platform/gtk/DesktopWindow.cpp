@@ -200,11 +200,16 @@ void DesktopWindow::renderFrame() {
     rt::Matrix stageToWindow =
         rt::Matrix::scaling(f.scale, f.scale).concat(rt::Matrix::translation(f.ox, f.oy));
     m_frames.render(*m_core->stage(), w, h, stageToWindow);
+    // Only what the frame redrew is queued for the window.
+    for (const rt::Rectangle& r : m_frames.damage())
+        gtk_widget_queue_draw_area(m_canvas, int(r.x), int(r.y), int(r.width), int(r.height));
     if (m_reportFrames && !m_frames.damage().empty())
         std::fprintf(stderr, "frame at %.1f ms\n", m_clock.elapsedMs());
 }
 
 void DesktopWindow::draw(cairo_t* cr) {
+    // A change made outside the loop's turns is drawn now; its areas are queued again in case they
+    // reach beyond what this draw shows.
     renderFrame();
     // GTK has clipped cr to the areas queued, so this copies only those.
     cairo_set_source_surface(cr, m_frames.frame(), 0, 0);
@@ -260,10 +265,7 @@ bool DesktopWindow::key(bool down, unsigned keyval) {
 void DesktopWindow::pump() {
     m_clock.pump();
     if (m_presentWanted && !m_shown) present();
-    // The frame is brought up to date now and only what it redrew is queued for the window.
     renderFrame();
-    for (const rt::Rectangle& r : m_frames.damage())
-        gtk_widget_queue_draw_area(m_canvas, int(r.x), int(r.y), int(r.width), int(r.height));
     armTimer();
 }
 

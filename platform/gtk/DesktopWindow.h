@@ -41,6 +41,7 @@ public:
 
 private:
     void armTimer();
+    // Brings the kept frame up to date and queues for the window only what it redrew.
     void renderFrame();
     // Whether the program has run a frame and what it started then is done, or has had long enough.
     bool settled() const;
