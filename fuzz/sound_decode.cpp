@@ -4,8 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::quietDebug();
-    std::string error;
-    auto frames = rt::decodeSound(fuzz::bytes(data, size), error);
-    if (frames && frames->size() % 2 != 0) __builtin_trap(); // stereo frames
+    rt::Result<rt::DecodedSound> decoded = rt::decodeSound(fuzz::bytes(data, size));
+    if (decoded && decoded->frames.size() % 2 != 0) __builtin_trap(); // stereo frames
     return 0;
 }

@@ -14,14 +14,15 @@
 namespace rt {
 
 std::shared_ptr<Sound> Sound::fromBytes(std::vector<std::uint8_t> bytes) {
-    std::string error;
-    auto frames = decodeSound(bytes, error);
-    if (!frames) {
-        debug("sound: cannot decode " + std::to_string(bytes.size()) + " bytes: " + error);
+    Result<DecodedSound> decoded = decodeSound(bytes);
+    if (!decoded) {
+        debug("sound: cannot decode " + std::to_string(bytes.size()) + " bytes: " + decoded.error());
         return nullptr;
     }
-    if (!error.empty()) debug("sound: decoding stopped early, keeping what was read: " + error);
-    return std::make_shared<Sound>(std::make_shared<const std::vector<float>>(std::move(*frames)), false);
+    if (!decoded->warning.empty())
+        debug("sound: decoding stopped early, keeping what was read: " + decoded->warning);
+    return std::make_shared<Sound>(std::make_shared<const std::vector<float>>(std::move(decoded->frames)),
+                                   false);
 }
 
 std::shared_ptr<Sound> Sound::generated() { return std::make_shared<Sound>(nullptr, true); }

@@ -1,6 +1,8 @@
 // Decoding sound files from memory and extracting frames in the mix format.
 #include "SoundTestSupport.h"
 
+#include "runtime/sound/SoundDecoder.h"
+
 #include <sndfile.h>
 
 #include <cmath>
@@ -94,6 +96,77 @@ TEST(SoundDecode, UndecodableBytesGiveNullAndADebugLine) {
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->frameCount(), 60u);
     rt::setDebugSink(previous);
+}
+
+// A WAV of `frames` frames whose header claims `rate`, however few bytes it holds.
+std::vector<std::uint8_t> wavAtRate(std::size_t frames, int rate) {
+    std::vector<std::uint8_t> wav = floatWav(std::vector<float>(frames, 0.25f), 1, 44100);
+    for (int i = 0; i < 4; ++i) {
+        wav[24 + i] = static_cast<std::uint8_t>(rate >> (8 * i));       // sample rate
+        wav[28 + i] = static_cast<std::uint8_t>((rate * 4) >> (8 * i)); // bytes per second
+    }
+    return wav;
+}
+
+TEST(SoundDecode, OnlyTheRatesOfRealSoundFilesAreAccepted) {
+    std::vector<std::string> lines;
+    auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    // 500 frames (2 KB) claiming 1 Hz would have been 8 minutes at the mix rate.
+    for (int rate : {1, 100, 3999, 192001, 1000000}) {
+        lines.clear();
+        EXPECT_EQ(rt::Sound::fromBytes(wavAtRate(500, rate)), nullptr) << rate;
+        ASSERT_EQ(lines.size(), 1u) << rate;
+        EXPECT_NE(lines[0].find("sample rate " + std::to_string(rate) + " Hz is outside 4000..192000"),
+                  std::string::npos)
+            << lines[0];
+    }
+    for (int rate : {4000, 8000, 96000, 192000}) {
+        auto sound = rt::Sound::fromBytes(wavAtRate(500, rate));
+        ASSERT_TRUE(sound) << rate;
+        EXPECT_EQ(sound->frameCount(), static_cast<std::size_t>(std::llround(500.0 * 44100 / rate))) << rate;
+    }
+    rt::setDebugSink(previous);
+}
+
+TEST(SoundDecode, SoundsLongerThanTheCapAreRefused) {
+    auto wav = floatWav(std::vector<float>(3000, 0.1f), 1, 22050); // 6000 frames at the mix rate
+    auto refused = rt::decodeSound(wav, 5999);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("refused"), std::string::npos) << refused.error();
+    auto kept = rt::decodeSound(wav, 6000);
+    ASSERT_TRUE(kept) << kept.error();
+    EXPECT_EQ(kept->frames.size(), 2u * 6000);
+}
+
+TEST(SoundDecode, ResamplingAcrossReadBlocksInterpolatesEveryFrame) {
+    struct Case {
+        int channels;
+        int rate;
+    };
+    for (Case c : {Case{1, 22050}, Case{2, 48000}, Case{4, 96000}, Case{2, 11025}}) {
+        constexpr std::size_t n = 5000; // several of the decoder's read blocks
+        std::vector<float> samples;
+        for (std::size_t i = 0; i < n; ++i)
+            for (int ch = 0; ch < c.channels; ++ch)
+                samples.push_back(std::sin(0.01f * static_cast<float>(i) * static_cast<float>(ch + 1)));
+        auto decoded = rt::decodeSound(floatWav(samples, c.channels, c.rate));
+        ASSERT_TRUE(decoded) << decoded.error();
+        double step = static_cast<double>(c.rate) / 44100;
+        std::size_t frames = decoded->frames.size() / 2;
+        ASSERT_EQ(frames, static_cast<std::size_t>(std::llround(n / step))) << c.rate;
+        auto source = [&](std::size_t k, int side) {
+            return samples[k * c.channels + (c.channels > 1 ? side : 0)];
+        };
+        for (std::size_t i = 0; i < frames; ++i) {
+            double at = static_cast<double>(i) * step;
+            std::size_t k = std::min(static_cast<std::size_t>(at), n - 1), k1 = std::min(k + 1, n - 1);
+            auto a = static_cast<float>(at - static_cast<double>(k));
+            for (int side = 0; side < 2; ++side)
+                ASSERT_FLOAT_EQ(decoded->frames[2 * i + side],
+                                source(k, side) + a * (source(k1, side) - source(k, side)))
+                    << c.rate << " Hz, frame " << i;
+        }
+    }
 }
 
 } // namespace
