@@ -4,22 +4,49 @@
 #include "runtime/text/Utf8.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace rt {
 
 std::string FormattedText::utf8() const { return utf32ToUtf8(m_chars); }
 
+namespace {
+
+std::size_t hashOf(const TextFormat& f) {
+    std::size_t h = 0;
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    auto opt = [&mix](const auto& o) { mix(o ? std::hash<std::decay_t<decltype(*o)>>{}(*o) + 1 : 0); };
+    opt(f.font);
+    opt(f.size);
+    opt(f.color);
+    opt(f.bold);
+    opt(f.italic);
+    opt(f.underline);
+    opt(f.align);
+    opt(f.leading);
+    opt(f.letterSpacing);
+    return h;
+}
+
+} // namespace
+
 uint32_t FormattedText::intern(const TextFormat& resolved) {
-    for (size_t i = 0; i < m_formats.size(); ++i)
-        if (m_formats[i] == resolved) return static_cast<uint32_t>(i);
+    // Looked up by hash: a text may hold many thousands of distinct formats.
+    std::size_t hash = hashOf(resolved);
+    auto [from, to] = m_formatsByHash.equal_range(hash);
+    for (auto it = from; it != to; ++it)
+        if (m_formats[it->second] == resolved) return it->second;
     m_formats.push_back(resolved);
-    return static_cast<uint32_t>(m_formats.size() - 1);
+    auto index = static_cast<uint32_t>(m_formats.size() - 1);
+    m_formatsByHash.emplace(hash, index);
+    return index;
 }
 
 void FormattedText::assign(std::u32string_view text, const TextFormat& resolved) {
     m_chars.clear();
     m_formatIndex.clear();
     m_formats.clear();
+    m_formatsByHash.clear();
     append(text, resolved);
 }
 

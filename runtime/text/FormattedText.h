@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -43,6 +44,7 @@ private:
     std::u32string m_chars;
     std::vector<uint32_t> m_formatIndex;
     std::vector<TextFormat> m_formats;
+    std::unordered_multimap<std::size_t, uint32_t> m_formatsByHash; // index into m_formats by hash
 };
 
 } // namespace rt

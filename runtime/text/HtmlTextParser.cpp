@@ -5,6 +5,7 @@
 #include "runtime/text/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,28 @@
 namespace rt {
 
 namespace {
+
+// Everything repaired in one text, reported as one debug line that lists the first few repairs.
+class Repairs {
+public:
+    // `describe` gives the repair's words; it runs only for the repairs the line lists.
+    template <class Describe> void note(Describe&& describe) {
+        if (m_count++ < kListed) m_listed.push_back(describe());
+    }
+    void report() const {
+        if (m_count == 0) return;
+        std::string line = "TextField htmlText: ";
+        for (std::size_t k = 0; k < m_listed.size(); ++k)
+            line += (k ? "; " : "") + m_listed[k];
+        if (m_count > kListed) line += "; and " + std::to_string(m_count - kListed) + " more repairs";
+        debug(line);
+    }
+
+private:
+    static constexpr std::size_t kListed = 4;
+    std::vector<std::string> m_listed;
+    std::size_t m_count{0};
+};
 
 std::string lower(std::string_view s) {
     std::string r(s);
@@ -58,7 +81,8 @@ std::optional<char32_t> namedEntity(std::string_view name) {
 }
 
 // Decodes entities in s (attribute values and text); unknown ones stay literal.
-std::u32string decodeText(std::string_view s) {
+std::u32string decodeText(std::string_view s, Repairs& repairs) {
+    constexpr std::size_t kLongestEntity = 10; // from '&' to ';'
     std::u32string out;
     size_t i = 0;
     while (i < s.size()) {
@@ -67,17 +91,17 @@ std::u32string decodeText(std::string_view s) {
             s.substr(i, amp == std::string_view::npos ? std::string_view::npos : amp - i);
         out += utf8ToUtf32(chunk);
         if (amp == std::string_view::npos) break;
-        size_t semi = s.find(';', amp);
+        // Looked for only as far as the longest entity, so a text of lone '&' reads in linear time.
+        size_t semi = s.substr(amp, kLongestEntity + 1).find(';');
         std::optional<char32_t> c;
-        if (semi != std::string_view::npos && semi - amp <= 10)
-            c = namedEntity(s.substr(amp + 1, semi - amp - 1));
+        if (semi != std::string_view::npos) c = namedEntity(s.substr(amp + 1, semi - 1));
         if (c) {
             out.push_back(*c);
-            i = semi + 1;
+            i = amp + semi + 1;
         } else {
-            if (semi != std::string_view::npos && semi - amp <= 10)
-                debug("TextField htmlText: unknown entity " + std::string(s.substr(amp, semi - amp + 1)) +
-                      " kept as text");
+            if (semi != std::string_view::npos)
+                repairs.note(
+                    [&] { return "unknown entity " + quoted(s.substr(amp, semi + 1)) + " kept as text"; });
             out.push_back(U'&');
             i = amp + 1;
         }
@@ -91,9 +115,9 @@ struct Tag {
     bool closing{false};
     std::vector<std::pair<std::string, std::string>> attrs; // lower-case names, raw values
 
-    std::optional<std::string> attr(std::string_view n) const {
+    std::optional<std::string> attr(std::string_view n, Repairs& repairs) const {
         for (auto& [k, v] : attrs)
-            if (k == n) return utf32ToUtf8(decodeText(v));
+            if (k == n) return utf32ToUtf8(decodeText(v, repairs));
         return std::nullopt;
     }
 };
@@ -151,9 +175,18 @@ std::optional<TextFormatAlign> parseAlign(std::string_view v) {
     return std::nullopt;
 }
 
+// The tags that set formats, in the order of Reader::m_open.
+constexpr std::string_view kFormatTags[] = {"b", "i", "u", "p", "font", "span", "textformat"};
+
+std::optional<std::size_t> formatTagIndex(std::string_view name) {
+    for (std::size_t k = 0; k < std::size(kFormatTags); ++k)
+        if (kFormatTags[k] == name) return k;
+    return std::nullopt;
+}
+
 class Reader {
 public:
-    explicit Reader(const TextFormat& base) { m_stack.push_back({"", base}); }
+    Reader(const TextFormat& base, Repairs& repairs) : m_repairs(repairs) { m_stack.push_back({0, base}); }
 
     void text(std::u32string_view t) {
         if (t.empty()) return;
@@ -164,6 +197,15 @@ public:
     void tag(const Tag& tag) {
         if (tag.name.empty()) return;
         if (tag.closing) return close(tag.name);
+        if (tag.name == "br") {
+            text(U"\n");
+            return;
+        }
+        std::optional<std::size_t> kind = formatTagIndex(tag.name);
+        if (!kind) {
+            m_repairs.note([&] { return "unknown tag " + quoted("<" + tag.name + ">") + " ignored"; });
+            return;
+        }
         TextFormat f;
         if (tag.name == "b") {
             f.bold = true;
@@ -171,35 +213,41 @@ public:
             f.italic = true;
         } else if (tag.name == "u") {
             f.underline = true;
-        } else if (tag.name == "br") {
-            text(U"\n");
-            return;
         } else if (tag.name == "p") {
             if (!m_out.empty() && m_out.chars().back() != U'\n') m_pendingBreak = true;
-            if (auto a = tag.attr("align")) {
+            if (auto a = tag.attr("align", m_repairs)) {
                 f.align = parseAlign(*a);
-                if (!f.align) debug("TextField htmlText: unknown align \"" + *a + "\" ignored");
+                if (!f.align) m_repairs.note([&] { return "unknown align " + quoted(*a) + " ignored"; });
             }
         } else if (tag.name == "font") {
             fontAttributes(tag, f);
         } else if (tag.name == "span") {
-            if (auto style = tag.attr("style")) styleAttributes(*style, f);
+            if (auto style = tag.attr("style", m_repairs)) styleAttributes(*style, f);
         } else if (tag.name == "textformat") {
-            if (auto v = tag.attr("leading")) number(*v, "leading", f.leading);
-        } else {
-            debug("TextField htmlText: unknown tag <" + tag.name + "> ignored");
+            if (auto v = tag.attr("leading", m_repairs)) number(*v, "leading", f.leading);
+        }
+        if (m_stack.size() > kMaxDepth) {
+            // Its closing tag is matched against this count before the stack.
+            ++m_ignored[*kind];
+            if (!m_reportedDepth)
+                m_repairs.note(
+                    [&] { return "tags nested deeper than " + std::to_string(kMaxDepth) + " ignored"; });
+            m_reportedDepth = true;
             return;
         }
         TextFormat next = current();
         next.merge(f);
-        m_stack.push_back({tag.name, next});
+        m_stack.push_back({*kind, next});
+        ++m_open[*kind];
     }
 
     FormattedText finish() { return std::move(m_out); }
 
 private:
+    static constexpr std::size_t kMaxDepth = 256;
+
     struct Frame {
-        std::string tag;
+        std::size_t kind; // index into kFormatTags; the base frame's is never looked at
         TextFormat format;
     };
 
@@ -212,16 +260,24 @@ private:
     }
 
     void close(const std::string& name) {
-        auto it =
-            std::find_if(m_stack.rbegin(), m_stack.rend() - 1, [&](const Frame& f) { return f.tag == name; });
-        if (it == m_stack.rend() - 1) {
-            // Closing an unknown tag was already reported at its opening.
-            static constexpr std::string_view known[] = {"b", "i", "u", "p", "font", "span", "textformat"};
-            if (std::find(std::begin(known), std::end(known), name) != std::end(known))
-                debug("TextField htmlText: stray </" + name + "> ignored");
+        // Closing an unknown tag was already reported at its opening.
+        std::optional<std::size_t> kind = formatTagIndex(name);
+        if (!kind) return;
+        if (m_ignored[*kind] > 0) {
+            --m_ignored[*kind];
             return;
         }
-        m_stack.erase(std::prev(it.base()), m_stack.end());
+        // The open counts make a stray closing tag cost nothing; a matched one pops what it closes.
+        if (m_open[*kind] == 0) {
+            m_repairs.note([&] { return "stray " + quoted("</" + name + ">") + " ignored"; });
+            return;
+        }
+        while (true) {
+            std::size_t popped = m_stack.back().kind;
+            m_stack.pop_back();
+            --m_open[popped];
+            if (popped == *kind) break;
+        }
         if (name == "p") {
             // An empty paragraph still ends the one before it.
             if (m_pendingBreak) flushBreak();
@@ -229,16 +285,16 @@ private:
         }
     }
 
-    static void number(const std::string& v, const char* what, std::optional<double>& to) {
+    void number(const std::string& v, const char* what, std::optional<double>& to) {
         if (auto n = parseNumber(v))
             to = *n;
         else
-            debug(std::string("TextField htmlText: bad ") + what + " \"" + v + "\" ignored");
+            m_repairs.note([&] { return std::string("bad ") + what + " " + quoted(v) + " ignored"; });
     }
 
-    void fontAttributes(const Tag& tag, TextFormat& f) const {
-        if (auto face = tag.attr("face")) f.font = std::string(trim(*face));
-        if (auto size = tag.attr("size")) {
+    void fontAttributes(const Tag& tag, TextFormat& f) {
+        if (auto face = tag.attr("face", m_repairs)) f.font = std::string(trim(*face));
+        if (auto size = tag.attr("size", m_repairs)) {
             std::string_view s = trim(*size);
             bool relative = !s.empty() && (s[0] == '+' || s[0] == '-');
             if (auto n = parseNumber(s)) {
@@ -246,19 +302,20 @@ private:
                 if (v > 0)
                     f.size = v;
                 else
-                    debug("TextField htmlText: font size " + *size + " ignored");
+                    m_repairs.note([&] { return "font size " + quoted(*size) + " ignored"; });
             } else {
-                debug("TextField htmlText: bad font size \"" + *size + "\" ignored");
+                m_repairs.note([&] { return "bad font size " + quoted(*size) + " ignored"; });
             }
         }
-        if (auto color = tag.attr("color")) {
+        if (auto color = tag.attr("color", m_repairs)) {
             f.color = parseHtmlColor(*color);
-            if (!f.color) debug("TextField htmlText: bad color \"" + *color + "\" ignored");
+            if (!f.color) m_repairs.note([&] { return "bad color " + quoted(*color) + " ignored"; });
         }
-        if (auto spacing = tag.attr("letterspacing")) number(*spacing, "letterspacing", f.letterSpacing);
+        if (auto spacing = tag.attr("letterspacing", m_repairs))
+            number(*spacing, "letterspacing", f.letterSpacing);
     }
 
-    static void styleAttributes(std::string_view style, TextFormat& f) {
+    void styleAttributes(std::string_view style, TextFormat& f) {
         while (!style.empty()) {
             size_t semi = style.find(';');
             std::string_view decl = style.substr(0, semi);
@@ -270,13 +327,13 @@ private:
             std::string lv = lower(value);
             if (prop == "color") {
                 f.color = parseHtmlColor(value);
-                if (!f.color) debug("TextField htmlText: bad color \"" + value + "\" ignored");
+                if (!f.color) m_repairs.note([&] { return "bad color " + quoted(value) + " ignored"; });
             } else if (prop == "font-size") {
                 auto n = parseNumber(value);
                 if (n && *n > 0)
                     f.size = *n;
                 else
-                    debug("TextField htmlText: bad font-size \"" + value + "\" ignored");
+                    m_repairs.note([&] { return "bad font-size " + quoted(value) + " ignored"; });
             } else if (prop == "font-family") {
                 value.erase(
                     std::remove_if(value.begin(), value.end(), [](char c) { return c == '"' || c == '\''; }),
@@ -293,9 +350,13 @@ private:
         }
     }
 
+    Repairs& m_repairs;
     std::vector<Frame> m_stack;
+    std::array<std::size_t, std::size(kFormatTags)> m_open{};    // frames of each tag on the stack
+    std::array<std::size_t, std::size(kFormatTags)> m_ignored{}; // opened past kMaxDepth, not yet closed
     FormattedText m_out;
     bool m_pendingBreak{false};
+    bool m_reportedDepth{false};
 };
 
 } // namespace
@@ -318,35 +379,45 @@ std::optional<uint32_t> parseHtmlColor(std::string_view value) {
 }
 
 FormattedText parseHtmlText(std::string_view html, const TextFormat& base) {
-    Reader reader(base);
+    Repairs repairs;
+    Reader reader(base, repairs);
+    // Text up to the next tag, in one piece however many '<' of it are no tags.
+    std::u32string run;
+    bool unfinishedTag = false;
+    // The first '>' after the last '<' looked at: found once per stretch of text, so a text of many
+    // '<' without '>' reads in linear time.
+    size_t nextGt = 0;
     size_t i = 0;
     while (i < html.size()) {
         size_t lt = html.find('<', i);
-        reader.text(
-            decodeText(html.substr(i, lt == std::string_view::npos ? std::string_view::npos : lt - i)));
+        run += decodeText(html.substr(i, lt == std::string_view::npos ? std::string_view::npos : lt - i),
+                          repairs);
         if (lt == std::string_view::npos) break;
         if (html.substr(lt).starts_with("<!--")) {
             size_t end = html.find("-->", lt + 4);
             i = end == std::string_view::npos ? html.size() : end + 3;
             continue;
         }
-        size_t gt = html.find('>', lt + 1);
-        size_t nextLt = html.find('<', lt + 1);
-        if (gt == std::string_view::npos || (nextLt != std::string_view::npos && nextLt < gt)) {
+        if (nextGt != std::string_view::npos && nextGt <= lt) nextGt = html.find('>', lt + 1);
+        size_t gt = nextGt;
+        if (gt == std::string_view::npos ||
+            html.substr(lt + 1, gt - lt - 1).find('<') != std::string_view::npos) {
             // No tag here: the '<' is text.
-            debug("TextField htmlText: unfinished tag kept as text");
-            reader.text(U"<");
+            if (!unfinishedTag) repairs.note([&] { return std::string("unfinished tag kept as text"); });
+            unfinishedTag = true;
+            run += U'<';
             i = lt + 1;
             continue;
         }
         std::string_view body = html.substr(lt + 1, gt - lt - 1);
-        if (!body.empty() && (body[0] == '!' || body[0] == '?')) {
-            i = gt + 1; // declarations and processing instructions
-            continue;
-        }
-        reader.tag(readTag(body));
         i = gt + 1;
+        if (!body.empty() && (body[0] == '!' || body[0] == '?')) continue; // declarations, instructions
+        reader.text(run);
+        run.clear();
+        reader.tag(readTag(body));
     }
+    reader.text(run);
+    repairs.report();
     return reader.finish();
 }
 

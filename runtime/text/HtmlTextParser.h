@@ -1,6 +1,7 @@
-// Reads the HTML subset of text fields into formatted text. Never fails: unknown tags are skipped
-// (their text kept), stray closing tags and bad attribute values are ignored, an unfinished tag or
-// unknown entity is kept as literal text; each such repair writes a debug line.
+// Reads the HTML subset of text fields into formatted text, in time linear in its length. Never
+// fails: unknown tags are skipped (their text kept), stray closing tags, bad attribute values and
+// tags nested more than 256 deep are ignored, an unfinished tag or unknown entity is kept as literal
+// text; a text's repairs write one debug line that lists the first few.
 #pragma once
 
 #include "runtime/text/FormattedText.h"

@@ -1,7 +1,10 @@
 // The HTML subset: plain text read back, formats from tags, malformed markup, and writing it back.
 #include "TextTestSupport.h"
 
+#include "runtime/text/HtmlTextParser.h"
 #include "runtime/text/TextField.h"
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -86,16 +89,79 @@ TEST(TextHtml, ParagraphAlignAppliesToItsParagraph) {
     EXPECT_EQ(f.getTextFormat(4, 5).align, TextFormatAlign::Left);
 }
 
-TEST(TextHtml, MalformedMarkupLeavesDebugLines) {
+TEST(TextHtml, MalformedMarkupLeavesOneDebugLineListingTheRepairs) {
     DebugCapture debug;
     TextField f;
     f.setHtmlText("<blink>x</blink></b>&bogus;<font color=\"red\">y</font>");
     EXPECT_EQ(f.text(), "x&bogus;y");
-    EXPECT_TRUE(debug.contains("unknown tag <blink>"));
-    EXPECT_TRUE(debug.contains("stray </b>"));
-    EXPECT_TRUE(debug.contains("unknown entity &bogus;"));
+    ASSERT_EQ(debug.lines.size(), 1u);
+    EXPECT_TRUE(debug.contains("unknown tag \"<blink>\""));
+    EXPECT_TRUE(debug.contains("stray \"</b>\""));
+    EXPECT_TRUE(debug.contains("unknown entity \"&bogus;\""));
     EXPECT_TRUE(debug.contains("bad color \"red\""));
     EXPECT_EQ(f.getTextFormat(f.length() - 1).color, 0u);
+
+    debug.lines.clear();
+    f.setHtmlText(std::string(1000, '<') + "</i>&x;<q>" + std::string(500, '\x1b'));
+    ASSERT_EQ(debug.lines.size(), 1u);
+    EXPECT_LT(debug.lines[0].size(), 400u) << debug.lines[0];
+    EXPECT_TRUE(debug.contains("unfinished tag kept as text; stray \"</i>\" ignored")) << debug.lines[0];
+}
+
+TEST(TextHtml, TagsNestedPastTheLimitAreIgnoredWithTheirClosingTags) {
+    TextField f;
+    std::string html;
+    for (int i = 0; i < 300; ++i)
+        html += "<i>";
+    html += "<b>deep</b>";
+    for (int i = 0; i < 300; ++i)
+        html += "</i>";
+    html += "<u>after</u>";
+    f.setHtmlText(html);
+    EXPECT_EQ(f.text(), "deepafter");
+    EXPECT_EQ(f.getTextFormat(0, 4).italic, true);
+    EXPECT_EQ(f.getTextFormat(0, 4).bold, false) << "opened past the limit";
+    rt::TextFormat after = f.getTextFormat(4, 9);
+    EXPECT_EQ(after.italic, false) << "every <i> closed, the ignored ones too";
+    EXPECT_EQ(after.underline, true);
+}
+
+TEST(TextHtml, HostileMarkupOfTwoMegabytesParsesInWellUnderASecond) {
+    // A tenth of a second each in the optimised build; the quadratic reading took 15 to 45 s. The
+    // unoptimised sanitizer build runs some twenty times slower.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double kBoundSeconds = 15;
+#else
+    constexpr double kBoundSeconds = 1;
+#endif
+    constexpr std::size_t size = 2u << 20;
+    auto repeat = [](const std::string& unit) {
+        std::string out;
+        while (out.size() < size)
+            out += unit;
+        return out;
+    };
+    std::string distinctSizes;
+    for (int n = 0; distinctSizes.size() < size; ++n)
+        distinctSizes += "<font size=\"" + std::to_string(n % 100000 + 1) + "\">x</font>";
+    const std::pair<const char*, std::string> cases[] = {
+        {"stray closing tags over open ones",
+         repeat("<b>").substr(0, size / 2) + repeat("</i>").substr(0, size / 2)},
+        {"unfinished tags", repeat("<")},
+        {"unfinished tags before one '>'", repeat("<a") + ">"},
+        {"lone ampersands", repeat("&")},
+        {"unknown tags", repeat("<x>")},
+        {"distinct formats", distinctSizes},
+        {"deep nesting", repeat("<font size=\"+1\">")},
+    };
+    for (const auto& [what, html] : cases) {
+        DebugCapture debug;
+        auto start = std::chrono::steady_clock::now();
+        rt::FormattedText text = rt::parseHtmlText(html, rt::TextFormat::defaults());
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, kBoundSeconds) << what;
+        EXPECT_LE(debug.lines.size(), 1u) << what;
+    }
 }
 
 TEST(TextHtml, WrittenHtmlReadsBackToTheSameTextAndFormats) {
