@@ -11,12 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rt::ClockScope scope(clock);
     auto names = std::make_shared<rt::NameSpaceCore>();
     rt::Bytes xml = fuzz::bytes(data, size);
-    auto read = [&](const std::string& path) -> std::optional<rt::Bytes> {
+    auto read = [&](const std::string& path) -> rt::Result<rt::Bytes> {
         if (path == "library.xml") return xml;
         return rt::Bytes{0x89, 'P', 'N', 'G'};
     };
-    rt::LoadResult result = rt::LibraryLoader::load(names, "library.xml", read);
-    for (const std::string& name : result.registered)
+    rt::LoadResult registered = rt::LibraryLoader::load(names, "library.xml", read);
+    if (!registered) return 0;
+    for (const std::string& name : *registered)
         (void)names->create(name);
     return 0;
 }

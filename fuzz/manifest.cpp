@@ -4,10 +4,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::quietDebug();
-    std::string error;
-    std::optional<rt::BundleManifest> manifest =
-        rt::BundleManifest::parse(std::string(fuzz::text(data, size)), error);
+    rt::Result<rt::BundleManifest> manifest = rt::BundleManifest::parse(std::string(fuzz::text(data, size)));
     if (!manifest) return 0;
-    (void)rt::BundleManifest::parse(manifest->serialize(), error);
+    (void)rt::BundleManifest::parse(manifest->serialize());
     return 0;
 }
