@@ -4,9 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::quietDebug();
-    std::vector<rt::PathOp> ops;
-    std::string error;
-    bool ok = rt::parseSvgPath(fuzz::text(data, size), ops, error);
-    if (!ok && !ops.empty()) __builtin_trap(); // a refused path leaves nothing of itself
+    rt::Result<std::vector<rt::PathOp>> ops = rt::parseSvgPath(fuzz::text(data, size));
+    (void)ops;
     return 0;
 }
