@@ -94,18 +94,18 @@ TEST(TextHtml, MalformedMarkupLeavesOneDebugLineListingTheRepairs) {
     TextField f;
     f.setHtmlText("<blink>x</blink></b>&bogus;<font color=\"red\">y</font>");
     EXPECT_EQ(f.text(), "x&bogus;y");
-    ASSERT_EQ(debug.lines.size(), 1u);
+    ASSERT_EQ(debug.lines().size(), 1u);
     EXPECT_TRUE(debug.contains("unknown tag \"<blink>\""));
     EXPECT_TRUE(debug.contains("stray \"</b>\""));
     EXPECT_TRUE(debug.contains("unknown entity \"&bogus;\""));
     EXPECT_TRUE(debug.contains("bad color \"red\""));
     EXPECT_EQ(f.getTextFormat(f.length() - 1).color, 0u);
 
-    debug.lines.clear();
+    debug.clear();
     f.setHtmlText(std::string(1000, '<') + "</i>&x;<q>" + std::string(500, '\x1b'));
-    ASSERT_EQ(debug.lines.size(), 1u);
-    EXPECT_LT(debug.lines[0].size(), 400u) << debug.lines[0];
-    EXPECT_TRUE(debug.contains("unfinished tag kept as text; stray \"</i>\" ignored")) << debug.lines[0];
+    ASSERT_EQ(debug.lines().size(), 1u);
+    EXPECT_LT(debug.lines()[0].size(), 400u) << debug.lines()[0];
+    EXPECT_TRUE(debug.contains("unfinished tag kept as text; stray \"</i>\" ignored")) << debug.lines()[0];
 }
 
 TEST(TextHtml, TagsNestedPastTheLimitAreIgnoredWithTheirClosingTags) {
@@ -160,7 +160,7 @@ TEST(TextHtml, HostileMarkupOfTwoMegabytesParsesInWellUnderASecond) {
         rt::FormattedText text = rt::parseHtmlText(html, rt::TextFormat::defaults());
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_LT(seconds, kBoundSeconds) << what;
-        EXPECT_LE(debug.lines.size(), 1u) << what;
+        EXPECT_LE(debug.lines().size(), 1u) << what;
     }
 }
 
