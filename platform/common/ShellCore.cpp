@@ -26,6 +26,8 @@ ShellCore::~ShellCore() {
 void ShellCore::start(const ProgramStart& program) {
     ShellContext context{m_clock, m_services, m_stage, m_names};
     if (program) program(context);
+    // The program's first frame runs now rather than one frame interval later.
+    m_clock.tickFrameNow();
 }
 
 } // namespace shell

@@ -114,6 +114,16 @@ void Clock::setFrameRate(double fps) {
     scheduleNextFrame();
 }
 
+void Clock::tickFrameNow() {
+    if (m_frameRate <= 0) return;
+    if (m_frameTask) cancel(m_frameTask);
+    m_frameOrigin = m_now;
+    m_frameIndex = 0;
+    ++m_frameCount;
+    scheduleNextFrame();
+    if (m_frameHandler) m_frameHandler();
+}
+
 void Clock::scheduleNextFrame() {
     if (m_frameRate <= 0) return;
     ++m_frameIndex;

@@ -36,6 +36,8 @@ public:
     // Frame ticks at the given rate call the frame handler; the first tick comes one interval after
     // the rate is set. A rate of 0 or less stops the ticks.
     void setFrameRate(double framesPerSecond);
+    // A frame tick at once, the following ones an interval apart from now; nothing at a rate of 0.
+    void tickFrameNow();
     double frameRate() const { return m_frameRate; }
     void setFrameHandler(std::function<void()> handler) { m_frameHandler = std::move(handler); }
     std::uint64_t frameCount() const { return m_frameCount; }

@@ -2,8 +2,7 @@
 
 #include "runtime/sound/AudioFormat.h"
 #include "runtime/sound/QuietAlsa.h"
-
-#include <SDL.h>
+#include "runtime/sound/SdlAudio.h"
 
 #include <algorithm>
 #include <string_view>
@@ -17,18 +16,24 @@ constexpr std::size_t kLeadFrames = 3072;
 } // namespace
 
 std::unique_ptr<SdlDeviceSink> SdlDeviceSink::open(std::string& error) {
-    quietAlsaDiagnostics();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
+    auto sdl = sdlAudio();
+    if (!sdl) {
+        error = sdl.error();
         return nullptr;
     }
-    const char* driver = SDL_GetCurrentAudioDriver();
+    const SdlAudio& a = **sdl;
+    quietAlsaDiagnostics();
+    if (a.initSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = a.getError();
+        return nullptr;
+    }
+    const char* driver = a.currentAudioDriver();
     if (driver && std::string_view(driver) == "dummy") {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        a.quitSubSystem(SDL_INIT_AUDIO);
         error = "the audio driver is the dummy driver";
         return nullptr;
     }
-    std::unique_ptr<SdlDeviceSink> sink(new SdlDeviceSink());
+    std::unique_ptr<SdlDeviceSink> sink(new SdlDeviceSink(a));
     SDL_AudioSpec want{};
     want.freq = kMixRate;
     want.format = AUDIO_F32SYS;
@@ -37,10 +42,10 @@ std::unique_ptr<SdlDeviceSink> SdlDeviceSink::open(std::string& error) {
     want.callback = &SdlDeviceSink::callback;
     want.userdata = sink.get();
     SDL_AudioSpec have{};
-    sink->m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    sink->m_device = a.openAudioDevice(nullptr, 0, &want, &have, 0);
     if (sink->m_device == 0) {
-        error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        error = a.getError();
+        a.quitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     return sink;
@@ -48,13 +53,13 @@ std::unique_ptr<SdlDeviceSink> SdlDeviceSink::open(std::string& error) {
 
 SdlDeviceSink::~SdlDeviceSink() {
     if (m_device == 0) return;
-    SDL_CloseAudioDevice(m_device); // waits for a running callback
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_sdl.closeAudioDevice(m_device); // waits for a running callback
+    m_sdl.quitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlDeviceSink::wake(double) { SDL_PauseAudioDevice(m_device, 0); }
+void SdlDeviceSink::wake(double) { m_sdl.pauseAudioDevice(m_device, 0); }
 
-void SdlDeviceSink::sleep() { SDL_PauseAudioDevice(m_device, 1); }
+void SdlDeviceSink::sleep() { m_sdl.pauseAudioDevice(m_device, 1); }
 
 std::size_t SdlDeviceSink::framesWanted(double) {
     std::size_t queued = m_ring.size() / 2;

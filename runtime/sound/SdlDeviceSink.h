@@ -1,5 +1,5 @@
-// The sound device through SDL2 audio. Its callback thread only pops blocks from a lock-free ring;
-// the main thread keeps the ring filled a few tens of milliseconds ahead.
+// The sound device through SDL2 audio (loaded when the device is first opened). Its callback thread only pops
+// blocks from a lock-free ring; the main thread keeps the ring filled a few tens of milliseconds ahead.
 #pragma once
 
 #include "runtime/sound/SampleRing.h"
@@ -11,6 +11,8 @@
 #include <string>
 
 namespace rt {
+
+struct SdlAudio;
 
 class SdlDeviceSink : public SoundSink {
 public:
@@ -30,9 +32,10 @@ public:
     std::uint64_t underruns() const { return m_underruns.load(std::memory_order_relaxed); }
 
 private:
-    SdlDeviceSink() = default;
+    explicit SdlDeviceSink(const SdlAudio& sdl) : m_sdl(sdl) {}
     static void callback(void* self, std::uint8_t* stream, int length);
 
+    const SdlAudio& m_sdl;
     std::uint32_t m_device{0};
     SampleRing m_ring{16384 * 2};
     std::atomic<std::uint64_t> m_underruns{0};

@@ -2,27 +2,31 @@
 
 #include "runtime/core/Debug.h"
 #include "runtime/sound/QuietAlsa.h"
-
-#include <SDL.h>
+#include "runtime/sound/SdlAudio.h"
 
 namespace rt {
 
 std::shared_ptr<SdlMicrophoneSource> SdlMicrophoneSource::findDefault() {
-    auto source = std::make_shared<SdlMicrophoneSource>();
-    if (SDL_GetNumAudioDevices(1) <= 0) return nullptr;
-    const char* name = SDL_GetAudioDeviceName(0, 1);
+    auto sdl = sdlAudio();
+    if (!sdl) {
+        debug("microphone: " + sdl.error());
+        return nullptr;
+    }
+    auto source = std::make_shared<SdlMicrophoneSource>(**sdl);
+    if ((*sdl)->numAudioDevices(1) <= 0) return nullptr;
+    const char* name = (*sdl)->audioDeviceName(0, 1);
     source->m_name = name ? name : "microphone";
     return source;
 }
 
-SdlMicrophoneSource::SdlMicrophoneSource() {
+SdlMicrophoneSource::SdlMicrophoneSource(const SdlAudio& sdl) : m_sdl(sdl) {
     quietAlsaDiagnostics();
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    m_sdl.initSubSystem(SDL_INIT_AUDIO);
 }
 
 SdlMicrophoneSource::~SdlMicrophoneSource() {
     stop();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_sdl.quitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlMicrophoneSource::start(int sampleRate) {
@@ -36,18 +40,18 @@ bool SdlMicrophoneSource::start(int sampleRate) {
     want.userdata = this;
     SDL_AudioSpec have{};
     // SDL converts from whatever the device delivers to the format asked for.
-    m_device = SDL_OpenAudioDevice(nullptr, 1, &want, &have, 0);
+    m_device = m_sdl.openAudioDevice(nullptr, 1, &want, &have, 0);
     if (m_device == 0) {
-        debug(std::string("microphone: cannot open the capture device: ") + SDL_GetError());
+        debug(std::string("microphone: cannot open the capture device: ") + m_sdl.getError());
         return false;
     }
-    SDL_PauseAudioDevice(m_device, 0);
+    m_sdl.pauseAudioDevice(m_device, 0);
     return true;
 }
 
 void SdlMicrophoneSource::stop() {
     if (m_device == 0) return;
-    SDL_CloseAudioDevice(m_device);
+    m_sdl.closeAudioDevice(m_device);
     m_device = 0;
     std::vector<float> drop(m_ring.size());
     m_ring.pop(drop.data(), drop.size());

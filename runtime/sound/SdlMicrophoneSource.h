@@ -1,4 +1,5 @@
-// The default capture device through SDL2; its callback thread only pushes into a lock-free ring.
+// The default capture device through SDL2 (loaded when the device is first looked for); its callback thread
+// only pushes into a lock-free ring.
 #pragma once
 
 #include "runtime/sound/MicrophoneSource.h"
@@ -9,11 +10,13 @@
 
 namespace rt {
 
+struct SdlAudio;
+
 class SdlMicrophoneSource : public MicrophoneSource {
 public:
     // Null when the machine has no capture device.
     static std::shared_ptr<SdlMicrophoneSource> findDefault();
-    SdlMicrophoneSource();
+    explicit SdlMicrophoneSource(const SdlAudio& sdl);
     ~SdlMicrophoneSource() override;
     SdlMicrophoneSource(const SdlMicrophoneSource&) = delete;
     SdlMicrophoneSource& operator=(const SdlMicrophoneSource&) = delete;
@@ -26,6 +29,7 @@ public:
 private:
     static void callback(void* self, std::uint8_t* stream, int length);
 
+    const SdlAudio& m_sdl;
     std::string m_name;
     std::uint32_t m_device{0};
     SampleRing m_ring{44100};

@@ -57,6 +57,17 @@ TEST_F(CoreClock, FrameTicksKeepTheirRateAndStopAtZero) {
     EXPECT_EQ(clock.frameCount(), 3u + 240u) << "no drift over many ticks";
 }
 
+TEST_F(CoreClock, FrameTickNowRunsAtOnceAndPlacesTheNextTicksFromNow) {
+    clock.setFrameHandler([&] { note("frame"); });
+    clock.tickFrameNow(); // no rate yet: no tick
+    clock.setFrameRate(10);
+    clock.advance(40);
+    clock.tickFrameNow();
+    clock.advance(250);
+    EXPECT_EQ(log, (std::vector<std::string>{"frame@40", "frame@140", "frame@240"}));
+    EXPECT_EQ(clock.frameCount(), 3u);
+}
+
 struct TimerCase {
     const char* what;
     double delay;
