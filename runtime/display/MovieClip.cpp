@@ -76,7 +76,7 @@ void MovieClip::prevFrame() { jump(std::max(m_currentFrame - 1, 1), false); }
 
 bool MovieClip::resolveLabel(const std::string& label, int& frame) const {
     frame = frameOfLabel(label);
-    if (frame == 0) rt::debug("MovieClip " + name() + ": no frame labelled \"" + label + "\"");
+    if (frame == 0) rt::debug("MovieClip " + rt::quoted(name()) + ": no frame labelled " + rt::quoted(label));
     return frame != 0;
 }
 

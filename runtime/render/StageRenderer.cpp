@@ -98,7 +98,7 @@ bool saveStagePng(const Stage& stage, const std::string& path, double scale) {
     std::vector<uint8_t> png = encodePng(frame.data, frame.width, frame.height, frame.stride);
     std::ofstream out(path, std::ios::binary);
     if (png.empty() || !out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()))) {
-        debug("saveStagePng: cannot write " + path);
+        debug("saveStagePng: cannot write " + rt::quoted(path));
         return false;
     }
     return true;

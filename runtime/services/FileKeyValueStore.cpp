@@ -121,7 +121,7 @@ void FileKeyValueStore::refresh() {
         auto bytes = AtomicFile::read(m_file);
         if (!bytes) {
             if (!m_loaded || m_loadedText)
-                debug("store " + m_file.string() + ": cannot be read, reading as empty");
+                debug("store " + rt::quoted(m_file.string()) + ": cannot be read, reading as empty");
             m_values.clear();
             m_loaded = true;
             m_loadedText.reset();
@@ -136,7 +136,7 @@ void FileKeyValueStore::refresh() {
     if (!text) return;
     auto values = parse(*text);
     if (!values) {
-        debug("store " + m_file.string() + ": truncated or corrupt, reading as empty");
+        debug("store " + rt::quoted(m_file.string()) + ": truncated or corrupt, reading as empty");
         return;
     }
     m_values = std::move(*values);
@@ -146,7 +146,7 @@ bool FileKeyValueStore::writeThrough() {
     std::string text = serialize(m_values);
     if (!AtomicFile::write(m_file, text)) {
         // The change stays in this object until the file changes on disk.
-        debug("store " + m_file.string() + ": write failed");
+        debug("store " + rt::quoted(m_file.string()) + ": write failed");
         return false;
     }
     m_loaded = true;

@@ -87,13 +87,13 @@ bool LocalFolders::copy(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     auto status = fs::symlink_status(from, ec);
     if (ec || !(fs::is_regular_file(status) || fs::is_directory(status))) {
-        debug("copy " + from.string() + ": no such file or folder");
+        debug("copy " + rt::quoted(from.string()) + ": no such file or folder");
         return false;
     }
     auto parent = to.parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
     if (ec) {
-        debug("copy to " + to.string() + ": cannot create " + parent.string());
+        debug("copy to " + rt::quoted(to.string()) + ": cannot create " + rt::quoted(parent.string()));
         return false;
     }
     // Copy beside the destination first, then swap it in, so that a failed copy leaves the old one.
@@ -105,14 +105,14 @@ bool LocalFolders::copy(const fs::path& from, const fs::path& to) {
         fs::copy_file(from, staging, fs::copy_options::overwrite_existing, ec);
     }
     if (ec) {
-        debug("copy " + from.string() + " to " + to.string() + ": " + ec.message());
+        debug("copy " + rt::quoted(from.string()) + " to " + rt::quoted(to.string()) + ": " + ec.message());
         fs::remove_all(staging, ec);
         return false;
     }
     fs::remove_all(to, ec); // a symlink at `to` is removed itself, never followed
     if (!ec) fs::rename(staging, to, ec);
     if (ec) {
-        debug("copy " + from.string() + " to " + to.string() + ": " + ec.message());
+        debug("copy " + rt::quoted(from.string()) + " to " + rt::quoted(to.string()) + ": " + ec.message());
         std::error_code ignored;
         fs::remove_all(staging, ignored);
         return false;
@@ -122,7 +122,7 @@ bool LocalFolders::copy(const fs::path& from, const fs::path& to) {
 
 std::optional<std::vector<std::uint8_t>> LocalFolders::readFile(const fs::path& file) {
     auto bytes = AtomicFile::read(file);
-    if (!bytes) debug("read " + file.string() + ": cannot be read");
+    if (!bytes) debug("read " + rt::quoted(file.string()) + ": cannot be read");
     return bytes;
 }
 

@@ -6,7 +6,7 @@
 namespace rt {
 
 bool UnsupportedPdfViewer::open(const std::string& fileUrl) {
-    debug("PDF viewer is not supported on this platform: " + fileUrl.substr(0, 200));
+    debug("PDF viewer is not supported on this platform: " + rt::quoted(fileUrl));
     return false;
 }
 

@@ -74,7 +74,8 @@ Settings Settings::load(const fs::path& applicationFolder) {
     fs::path file = applicationFolder / FILE_NAME;
     auto text = readTextFileCapped(file, kMaxSettingsBytes);
     if (!text) {
-        debug("settings: " + file.string() + " cannot be read, using defaults (" + text.error() + ")");
+        debug("settings: " + rt::quoted(file.string()) + " cannot be read, using defaults (" + text.error() +
+              ")");
         return defaults(applicationFolder);
     }
     return parse(*text, applicationFolder, file.string());
@@ -107,7 +108,7 @@ Settings Settings::parse(const std::string& text, const fs::path& applicationFol
         std::string value = trim(std::string_view(content).substr(equals + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        if (!seen.insert(key).second) bad("key " + key + " given again; the later value wins");
+        if (!seen.insert(key).second) bad("key " + rt::quoted(key) + " given again; the later value wins");
 
         if (key == "accept_sentinel" || key == "back_sentinel") {
             std::string& field = key == "accept_sentinel" ? settings.acceptSentinel : settings.backSentinel;
@@ -115,7 +116,8 @@ Settings Settings::parse(const std::string& text, const fs::path& applicationFol
             if (isHttpAddress(value)) {
                 field = value;
             } else {
-                bad(key + " \"" + value + "\" is not an http:// address with a host; using " + fallback);
+                bad(key + " " + rt::quoted(value) + " is not an http:// address with a host; using " +
+                    fallback);
                 field = fallback;
             }
         } else if (key == "agreement_base") {

@@ -28,7 +28,7 @@ bool XdgUrlOpener::isAllowed(const std::string& url) {
 
 bool XdgUrlOpener::open(const std::string& url) {
     if (!isAllowed(url)) {
-        debug("open URL refused: " + url.substr(0, 200));
+        debug("open URL refused: " + rt::quoted(url));
         return false;
     }
     posix_spawn_file_actions_t actions;

@@ -37,11 +37,11 @@ std::optional<std::string> FontRegistry::registerFile(const std::string& path) {
     std::unique_ptr<FcPattern, PatternDestroy> pattern(FcFreeTypeQuery(file, 0, nullptr, &count));
     std::string family = pattern ? patternString(pattern.get(), FC_FAMILY) : std::string();
     if (family.empty()) {
-        debug("FontRegistry: not a readable font file: " + path);
+        debug("FontRegistry: not a readable font file: " + rt::quoted(path));
         return std::nullopt;
     }
     if (!FcConfigAppFontAddFile(nullptr, file)) {
-        debug("FontRegistry: fontconfig refused the font file: " + path);
+        debug("FontRegistry: fontconfig refused the font file: " + rt::quoted(path));
         return std::nullopt;
     }
     m_fonts.push_back({family, patternString(pattern.get(), FC_STYLE), path});

@@ -100,8 +100,9 @@ std::u32string decodeText(std::string_view s, Repairs& repairs) {
             i = amp + semi + 1;
         } else {
             if (semi != std::string_view::npos)
-                repairs.note(
-                    [&] { return "unknown entity " + quoted(s.substr(amp, semi + 1)) + " kept as text"; });
+                repairs.note([&] {
+                    return "unknown entity " + rt::quoted(s.substr(amp, semi + 1)) + " kept as text";
+                });
             out.push_back(U'&');
             i = amp + 1;
         }
@@ -203,7 +204,7 @@ public:
         }
         std::optional<std::size_t> kind = formatTagIndex(tag.name);
         if (!kind) {
-            m_repairs.note([&] { return "unknown tag " + quoted("<" + tag.name + ">") + " ignored"; });
+            m_repairs.note([&] { return "unknown tag " + rt::quoted("<" + tag.name + ">") + " ignored"; });
             return;
         }
         TextFormat f;
@@ -217,7 +218,7 @@ public:
             if (!m_out.empty() && m_out.chars().back() != U'\n') m_pendingBreak = true;
             if (auto a = tag.attr("align", m_repairs)) {
                 f.align = parseAlign(*a);
-                if (!f.align) m_repairs.note([&] { return "unknown align " + quoted(*a) + " ignored"; });
+                if (!f.align) m_repairs.note([&] { return "unknown align " + rt::quoted(*a) + " ignored"; });
             }
         } else if (tag.name == "font") {
             fontAttributes(tag, f);
@@ -269,7 +270,7 @@ private:
         }
         // The open counts make a stray closing tag cost nothing; a matched one pops what it closes.
         if (m_open[*kind] == 0) {
-            m_repairs.note([&] { return "stray " + quoted("</" + name + ">") + " ignored"; });
+            m_repairs.note([&] { return "stray " + rt::quoted("</" + name + ">") + " ignored"; });
             return;
         }
         while (true) {
@@ -289,7 +290,7 @@ private:
         if (auto n = parseNumber(v))
             to = *n;
         else
-            m_repairs.note([&] { return std::string("bad ") + what + " " + quoted(v) + " ignored"; });
+            m_repairs.note([&] { return std::string("bad ") + what + " " + rt::quoted(v) + " ignored"; });
     }
 
     void fontAttributes(const Tag& tag, TextFormat& f) {
@@ -302,14 +303,14 @@ private:
                 if (v > 0)
                     f.size = v;
                 else
-                    m_repairs.note([&] { return "font size " + quoted(*size) + " ignored"; });
+                    m_repairs.note([&] { return "font size " + rt::quoted(*size) + " ignored"; });
             } else {
-                m_repairs.note([&] { return "bad font size " + quoted(*size) + " ignored"; });
+                m_repairs.note([&] { return "bad font size " + rt::quoted(*size) + " ignored"; });
             }
         }
         if (auto color = tag.attr("color", m_repairs)) {
             f.color = parseHtmlColor(*color);
-            if (!f.color) m_repairs.note([&] { return "bad color " + quoted(*color) + " ignored"; });
+            if (!f.color) m_repairs.note([&] { return "bad color " + rt::quoted(*color) + " ignored"; });
         }
         if (auto spacing = tag.attr("letterspacing", m_repairs))
             number(*spacing, "letterspacing", f.letterSpacing);
@@ -327,13 +328,13 @@ private:
             std::string lv = lower(value);
             if (prop == "color") {
                 f.color = parseHtmlColor(value);
-                if (!f.color) m_repairs.note([&] { return "bad color " + quoted(value) + " ignored"; });
+                if (!f.color) m_repairs.note([&] { return "bad color " + rt::quoted(value) + " ignored"; });
             } else if (prop == "font-size") {
                 auto n = parseNumber(value);
                 if (n && *n > 0)
                     f.size = *n;
                 else
-                    m_repairs.note([&] { return "bad font-size " + quoted(value) + " ignored"; });
+                    m_repairs.note([&] { return "bad font-size " + rt::quoted(value) + " ignored"; });
             } else if (prop == "font-family") {
                 value.erase(
                     std::remove_if(value.begin(), value.end(), [](char c) { return c == '"' || c == '\''; }),

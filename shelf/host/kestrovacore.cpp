@@ -25,7 +25,8 @@ template <class T> T parseNumber(const std::string& text, const char* what) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
         if (!text.empty())
-            rt::debug(std::string("shelf: catalogue ") + what + " \"" + text + "\" is not a number, using 0");
+            rt::debug(std::string("shelf: catalogue ") + what + " " + rt::quoted(text) +
+                      " is not a number, using 0");
         return T{};
     }
     return value;
@@ -313,7 +314,7 @@ void kestrovacore::loaderwelcomeback_ok(std::shared_ptr<rt::BitmapData> picture)
         welcomemc->addChild(background);
         welcomerate = WidenedLayout::welcomeRate(picture->height(), stageHeight);
     } else {
-        rt::debug("shelf: welcome background \"" + welcomeback + "\" skipped");
+        rt::debug("shelf: welcome background " + rt::quoted(welcomeback) + " skipped");
         welcomerate = 1;
     }
     loadPicture(welcomemid, &kestrovacore::loaderwelcomemid_ok);
@@ -329,7 +330,7 @@ void kestrovacore::loaderwelcomemid_ok(std::shared_ptr<rt::BitmapData> picture) 
         mid->setY(r.y);
         welcomemc->addChild(mid);
     } else {
-        rt::debug("shelf: welcome picture \"" + welcomemid + "\" skipped");
+        rt::debug("shelf: welcome picture " + rt::quoted(welcomemid) + " skipped");
     }
     addChild(welcomemc);
     if (veliskname) addChild(veliskname);

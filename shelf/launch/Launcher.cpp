@@ -106,7 +106,7 @@ void Launcher::dispatch(const CatalogueEntry& entry) {
     else if (kind == "openlink")
         OpenLink(entry.obj);
     else
-        rt::debug("entry \"" + entry.gid + "\" of kind \"" + kind + "\" launches nothing");
+        rt::debug("entry " + rt::quoted(entry.gid) + " of kind " + rt::quoted(kind) + " launches nothing");
 }
 
 // ---- modules
@@ -135,7 +135,7 @@ void Launcher::startLoad(const std::string& address, int idx) {
         std::string path = resolveSdcardPath(address, m_host.sdcardpath());
         auto bytes = services.folders->readFile(path);
         if (!bytes) {
-            rt::debug("module file " + path + " cannot be read");
+            rt::debug("module file " + rt::quoted(path) + " cannot be read");
             giveUp();
             return;
         }
@@ -329,7 +329,7 @@ void Launcher::barBack() {
 void Launcher::launchById(const std::string& id) {
     auto idx = findEntryById(m_host.catalogue(), id);
     if (!idx) {
-        rt::debug("no entry has the id \"" + id + "\"");
+        rt::debug("no entry has the id " + rt::quoted(id));
         return;
     }
     launchAt(*idx);

@@ -38,12 +38,12 @@ std::optional<std::string> androidDocumentUrl(const std::string& path, const std
     if (isSdcardPath(path)) return sdcardUrl(path, sdcardpath);
     fs::path name = fs::path(path).filename();
     if (name.empty() || name == "." || name == "..") {
-        rt::debug("local document " + path + ": no file name to copy it under");
+        rt::debug("local document " + rt::quoted(path) + ": no file name to copy it under");
         return std::nullopt;
     }
     fs::path copy = folders.documentsFolder() / DOCUMENT_COPIES_FOLDER / name;
     if (!folders.copy(folders.applicationFolder() / "html5games" / path, copy)) {
-        rt::debug("local document " + path + " cannot be copied; nothing opens");
+        rt::debug("local document " + rt::quoted(path) + " cannot be copied; nothing opens");
         return std::nullopt;
     }
     return "file://" + folders.nativePath(copy);

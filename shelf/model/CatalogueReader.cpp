@@ -33,7 +33,8 @@ std::string text(const pugi::xml_node& node, const char* name) {
 std::optional<std::string> readCatalogueText(const std::filesystem::path& file) {
     auto text = rt::readTextFileCapped(file, kMaxCatalogueBytes);
     if (!text) {
-        rt::debug("shelf: catalogue " + file.string() + " is not a readable file: " + text.error());
+        rt::debug("shelf: catalogue " + rt::quoted(file.string()) +
+                  " is not a readable file: " + text.error());
         return std::nullopt;
     }
     return std::move(*text);

@@ -12,18 +12,6 @@ namespace {
 
 constexpr std::string_view separator = "://";
 
-// A short, printable form of an outside text for debug lines.
-std::string quoted(std::string_view text) {
-    constexpr std::size_t limit = 80;
-    std::string out = "\"";
-    for (char c : text.substr(0, limit)) {
-        unsigned char u = static_cast<unsigned char>(c);
-        out += (u < 0x20 || u == 0x7F) ? '?' : c;
-    }
-    if (text.size() > limit) out += "...";
-    return out + "\"";
-}
-
 bool isWebAddress(std::string_view text) {
     bool scheme = text.starts_with("http://") || text.starts_with("https://");
     bool clean = std::none_of(text.begin(), text.end(), [](char c) {
@@ -39,14 +27,14 @@ std::optional<int> findEntryById(std::span<const CatalogueItem> items, std::stri
     if (id.empty()) return std::nullopt;
     for (const CatalogueItem& item : items)
         if (item.ginfo.gid == id) return item.ginfo.idx;
-    rt::debug("shelf: no entry has the id " + quoted(id));
+    rt::debug("shelf: no entry has the id " + rt::quoted(id));
     return std::nullopt;
 }
 
 std::optional<std::string> invocationId(std::string_view text) {
     std::size_t at = text.find(separator);
     if (at == std::string_view::npos) {
-        rt::debug("shelf: invocation without \"://\" ignored: " + quoted(text));
+        rt::debug("shelf: invocation without \"://\" ignored: " + rt::quoted(text));
         return std::nullopt;
     }
     return std::string(text.substr(at + separator.size()));
@@ -65,7 +53,7 @@ QrAction handleQrText(std::string_view text, std::string_view urlschema,
     if (isWebAddress(text)) {
         action.webUrl = std::string(text);
     } else if (text.starts_with("http")) {
-        rt::debug("shelf: QR text refused as a web address: " + quoted(text));
+        rt::debug("shelf: QR text refused as a web address: " + rt::quoted(text));
     }
     return action;
 }

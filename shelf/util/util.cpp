@@ -11,7 +11,7 @@ PlatformClass util::isMobile(const rt::Services& services) {
 
 void util::save(rt::Services& services, const std::string& key, const std::string& value) {
     if (!services.stores->open(STORE)->set(key, value))
-        rt::debug("shelf: store \"lumra\" could not keep " + key + " durably");
+        rt::debug("shelf: store \"lumra\" could not keep " + rt::quoted(key) + " durably");
 }
 
 std::optional<std::string> util::readsave(rt::Services& services, const std::string& key) {

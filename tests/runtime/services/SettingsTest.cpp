@@ -15,7 +15,7 @@ TEST(Settings, MissingFileGivesAllDefaultsWithADebugLine) {
     TempDir dir;
     DebugCapture debug;
     Settings s = Settings::load(dir.path());
-    EXPECT_TRUE(debug.contains("settings.ini cannot be read"));
+    EXPECT_TRUE(debug.contains("settings.ini\" cannot be read"));
     EXPECT_EQ(s.acceptSentinel, "http://agreed.kestrova.invalid/");
     EXPECT_EQ(s.backSentinel, "http://back.kestrova.invalid/");
     EXPECT_EQ(s.agreementBase, dir.path() / "html5games");
@@ -37,7 +37,7 @@ TEST(Settings, AFolderOrAnOversizedFileGivesTheDefaults) {
         }
         DebugCapture debug;
         Settings s = Settings::load(dir.path());
-        EXPECT_TRUE(debug.contains("settings.ini cannot be read")) << kind;
+        EXPECT_TRUE(debug.contains("settings.ini\" cannot be read")) << kind;
         EXPECT_EQ(s.frameRate, 30);
     }
 }

@@ -4,6 +4,9 @@
 
 #include "runtime/core/DesignSize.h"
 #include "runtime/services/FakeBarcodeScanner.h"
+#include "tests/support/DebugCapture.h"
+
+#include <algorithm>
 
 namespace shelf::test {
 namespace {
@@ -58,6 +61,23 @@ TEST_F(ShelfLaunchById, QrTexts) {
         launcher.reset();
         fakes = rt::makeFakeServices(root);
     }
+}
+
+TEST_F(ShelfLaunchById, AnUnknownHostileIdIsQuotedShortAndEscapedInTheDebugLines) {
+    start();
+    rt::test::DebugCapture debug;
+    launcher->launchById("\x1b[2J\x1b]0;owned\x07" + std::string(100000, 'x'));
+    launcher->onInvoke("kestrova://\r\nforged line " + std::string(100000, 'y'));
+    expectNothingOpened();
+    ASSERT_FALSE(debug.lines().empty());
+    for (const std::string& line : debug.lines()) {
+        EXPECT_LT(line.size(), 200u) << line;
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20;
+        })) << line;
+    }
+    EXPECT_TRUE(debug.contains("no entry has the id \"\\x1b[2J\\x1b]0;owned\\x07xxx"));
+    EXPECT_TRUE(debug.contains("\\x0d\\x0aforged line yyy"));
 }
 
 TEST_F(ShelfLaunchById, ADuplicateIdLaunchesTheFirstEntryAndRecordsTheCurrentObject) {
