@@ -41,15 +41,15 @@ void draw(Graphics& g, const std::vector<ShapePath>& paths) {
 std::shared_ptr<DisplayObject> LibraryItem::create() const {
     auto names = m_names.lock();
     if (!names && m_def.kind != ItemKind::Shape) {
-        rt::debug("library item \"" + m_def.placement.name + "\": its name space is gone");
+        rt::debug("library item " + rt::quoted(m_def.placement.name) + ": its name space is gone");
         return nullptr;
     }
     switch (m_def.kind) {
     case ItemKind::Instance: {
         auto object = names->createDisplay(m_def.ref);
         if (!object)
-            rt::debug("library: no display symbol \"" + m_def.ref + "\" for instance \"" +
-                      m_def.placement.name + "\"");
+            rt::debug("library: no display symbol " + rt::quoted(m_def.ref) + " for instance " +
+                      rt::quoted(m_def.placement.name));
         return object;
     }
     case ItemKind::Shape: {
@@ -60,8 +60,8 @@ std::shared_ptr<DisplayObject> LibraryItem::create() const {
     case ItemKind::Text: {
         const auto& hook = names->factories().textField;
         if (!hook) {
-            rt::debug("library: no text field creator installed; text field \"" + m_def.text.name +
-                      "\" left out");
+            rt::debug("library: no text field creator installed; text field " + rt::quoted(m_def.text.name) +
+                      " left out");
             return nullptr;
         }
         return hook(m_def.text);

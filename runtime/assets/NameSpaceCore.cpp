@@ -34,7 +34,8 @@ bool NameSpaceCore::registerClass(const std::string& name, ClassFactory factory)
         return false;
     }
     if (!m_classes.emplace(name, std::move(factory)).second) {
-        rt::debug("name space: class \"" + name + "\" is already defined; the first definition stays");
+        rt::debug("name space: class " + rt::quoted(name) +
+                  " is already defined; the first definition stays");
         return false;
     }
     m_registered.push_back({true, name, {}});
@@ -46,7 +47,7 @@ bool NameSpaceCore::claim(const std::string& name, AssetKind kind) {
         m_registered.push_back({false, name, {}});
         return true;
     }
-    rt::debug("name space: \"" + name + "\" is already defined; the first definition stays");
+    rt::debug("name space: " + rt::quoted(name) + " is already defined; the first definition stays");
     return false;
 }
 
@@ -114,12 +115,12 @@ std::shared_ptr<EventDispatcher> NameSpaceCore::create(const std::string& name) 
     case AssetKind::Sound:
         return createSound(name);
     case AssetKind::Font:
-        rt::debug("name space: \"" + name + "\" is a font; it is looked up, not created");
+        rt::debug("name space: " + rt::quoted(name) + " is a font; it is looked up, not created");
         return nullptr;
     case AssetKind::None:
         break;
     }
-    rt::debug("name space: nothing is defined as \"" + name + "\"");
+    rt::debug("name space: nothing is defined as " + rt::quoted(name));
     return nullptr;
 }
 
@@ -145,13 +146,13 @@ const ClassFactory* NameSpaceCore::classFor(const SymbolDef& def) const {
 
 std::shared_ptr<DisplayObject> NameSpaceCore::createSymbol(const SymbolDef& def) {
     if (m_depth >= kMaxDepth) {
-        rt::debug("name space: symbol \"" + def.name + "\" nests too deep (does it place itself?)");
+        rt::debug("name space: symbol " + rt::quoted(def.name) + " nests too deep (does it place itself?)");
         return nullptr;
     }
     if (m_depth == 0) m_built = 0;
     if (++m_built > kMaxSymbolsPerCreation) {
         if (m_built == kMaxSymbolsPerCreation + 1)
-            rt::debug("name space: creating \"" + def.name + "\" builds more than " +
+            rt::debug("name space: creating " + rt::quoted(def.name) + " builds more than " +
                       std::to_string(kMaxSymbolsPerCreation) + " symbols; the rest are left out");
         return nullptr;
     }
@@ -159,8 +160,8 @@ std::shared_ptr<DisplayObject> NameSpaceCore::createSymbol(const SymbolDef& def)
     if (def.kind == SymbolDef::Kind::Button) return createButton(def);
     const ClassFactory* factory = classFor(def);
     if (!factory && !def.className.empty())
-        rt::debug("name space: class \"" + def.className + "\" of symbol \"" + def.name +
-                  "\" is not registered; it becomes a plain clip");
+        rt::debug("name space: class " + rt::quoted(def.className) + " of symbol " + rt::quoted(def.name) +
+                  " is not registered; it becomes a plain clip");
     ClassFactory copy = factory ? *factory : ClassFactory([] { return std::make_shared<MovieClip>(); });
     return createClass(def.name, copy, &def);
 }
@@ -171,7 +172,7 @@ std::shared_ptr<DisplayObject> NameSpaceCore::createClass(const std::string& nam
     try {
         std::shared_ptr<MovieClip> clip = factory();
         if (!clip) {
-            rt::debug("name space: the factory of \"" + name + "\" gave nothing");
+            rt::debug("name space: the factory of " + rt::quoted(name) + " gave nothing");
             return nullptr;
         }
         if (def) {
@@ -181,9 +182,9 @@ std::shared_ptr<DisplayObject> NameSpaceCore::createClass(const std::string& nam
         clip->onConstructed();
         return clip;
     } catch (const std::exception& e) {
-        rt::debug("name space: constructing \"" + name + "\" failed: " + e.what());
+        rt::debug("name space: constructing " + rt::quoted(name) + " failed: " + e.what());
     } catch (...) {
-        rt::debug("name space: constructing \"" + name + "\" failed");
+        rt::debug("name space: constructing " + rt::quoted(name) + " failed");
     }
     return nullptr;
 }
@@ -209,11 +210,11 @@ std::shared_ptr<DisplayObject> NameSpaceCore::createButton(const SymbolDef& def)
 std::shared_ptr<DisplayObject> NameSpaceCore::createBitmap(const std::string& name) {
     auto it = m_bitmaps.find(name);
     if (it == m_bitmaps.end()) {
-        rt::debug("name space: no bitmap \"" + name + "\"");
+        rt::debug("name space: no bitmap " + rt::quoted(name));
         return nullptr;
     }
     if (!m_factories.bitmap) {
-        rt::debug("name space: no bitmap creator installed for \"" + name + "\"");
+        rt::debug("name space: no bitmap creator installed for " + rt::quoted(name));
         return nullptr;
     }
     return m_factories.bitmap(it->second);
@@ -222,11 +223,11 @@ std::shared_ptr<DisplayObject> NameSpaceCore::createBitmap(const std::string& na
 std::shared_ptr<EventDispatcher> NameSpaceCore::createSound(const std::string& name) {
     auto it = m_sounds.find(name);
     if (it == m_sounds.end()) {
-        rt::debug("name space: no sound \"" + name + "\"");
+        rt::debug("name space: no sound " + rt::quoted(name));
         return nullptr;
     }
     if (!m_factories.sound) {
-        rt::debug("name space: no sound creator installed for \"" + name + "\"");
+        rt::debug("name space: no sound creator installed for " + rt::quoted(name));
         return nullptr;
     }
     return m_factories.sound(it->second);

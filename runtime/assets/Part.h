@@ -14,9 +14,9 @@ std::shared_ptr<T> part(const DisplayObjectContainer& owner, const std::string& 
     auto child = owner.getChildByName(name);
     auto typed = std::dynamic_pointer_cast<T>(child);
     if (!child)
-        rt::debug("part \"" + name + "\" missing in " + owner.className() + " " + owner.name());
+        rt::debug("part " + rt::quoted(name) + " missing in " + owner.className() + " " + owner.name());
     else if (!typed)
-        rt::debug("part \"" + name + "\" of " + owner.className() + " " + owner.name() + " is a " +
+        rt::debug("part " + rt::quoted(name) + " of " + owner.className() + " " + owner.name() + " is a " +
                   child->className());
     return typed;
 }

@@ -1,5 +1,7 @@
 #include "runtime/core/FileRead.h"
 
+#include "runtime/core/Debug.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -29,14 +31,15 @@ template <class Buffer>
 Result<void> readInto(const std::filesystem::path& file, std::uint64_t maxBytes, Buffer& out) {
     // O_NONBLOCK: opening a pipe without a writer must not wait; regular files ignore the flag.
     Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (fd.get() < 0) return fail("cannot open " + file.string() + ": " + std::strerror(errno));
+    if (fd.get() < 0) return fail("cannot open " + rt::quoted(file.string()) + ": " + std::strerror(errno));
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0)
-        return fail("cannot read " + file.string() + ": " + std::strerror(errno));
-    if (S_ISDIR(st.st_mode)) return fail(file.string() + " is a folder, not a file");
-    if (!S_ISREG(st.st_mode)) return fail(file.string() + " is not a regular file");
+        return fail("cannot read " + rt::quoted(file.string()) + ": " + std::strerror(errno));
+    if (S_ISDIR(st.st_mode)) return fail(rt::quoted(file.string()) + " is a folder, not a file");
+    if (!S_ISREG(st.st_mode)) return fail(rt::quoted(file.string()) + " is not a regular file");
     auto tooLarge = [&] {
-        return fail(file.string() + " is larger than the limit of " + std::to_string(maxBytes) + " bytes");
+        return fail(rt::quoted(file.string()) + " is larger than the limit of " + std::to_string(maxBytes) +
+                    " bytes");
     };
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes) return tooLarge();
     out.reserve(static_cast<std::size_t>(st.st_size));
@@ -44,7 +47,7 @@ Result<void> readInto(const std::filesystem::path& file, std::uint64_t maxBytes,
     for (;;) {
         ssize_t n = ::read(fd.get(), block, sizeof block);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail("cannot read " + file.string() + ": " + std::strerror(errno));
+        if (n < 0) return fail("cannot read " + rt::quoted(file.string()) + ": " + std::strerror(errno));
         if (n == 0) break;
         // The file may grow while it is read; the cap holds for what is read, not what was stated.
         if (out.size() + static_cast<std::uint64_t>(n) > maxBytes) return tooLarge();

@@ -32,8 +32,8 @@ void ModuleLoader::load(const std::string& path) {
         if (alive.expired()) return;
         // Whatever the path names, the load ends in "complete" or "ioError".
         auto bytes = readFileCapped(path, kMaxBundleFileBytes);
-        if (!bytes) return fail("cannot open module file " + path + " (" + bytes.error() + ")");
-        finish(*bytes, !insideApplicationFolder(path), path);
+        if (!bytes) return fail("cannot open module file " + rt::quoted(path) + " (" + bytes.error() + ")");
+        finish(*bytes, !insideApplicationFolder(path), rt::quoted(path));
     });
 }
 

@@ -35,7 +35,7 @@ void PictureLoader::finish(const std::string& fullPath) {
         error = bytes.error();
     } else {
         m_bitmap = decodeImage(*bytes);
-        if (!m_bitmap) error = "not a readable PNG or JPEG picture: " + fullPath;
+        if (!m_bitmap) error = "not a readable PNG or JPEG picture: " + rt::quoted(fullPath);
         if (m_cache) m_cache->store(fullPath, m_bitmap);
     }
     if (!error.empty()) {

@@ -140,5 +140,19 @@ TEST(LibraryLimits, FillRuleIsReadIntoTheFillStyle) {
     EXPECT_EQ(paths[2].fill.rule, FillRule::EvenOdd);
 }
 
+TEST(LibraryLimits, HostileNamesInDebugLinesAreQuotedAndCut) {
+    NameSpace ns;
+    test::DebugLines debug;
+    const std::string hostile = "\x1b[2J" + std::string(5000, 'x') + "\n";
+    EXPECT_EQ(ns.create(hostile), nullptr);
+    ASSERT_FALSE(debug.lines().empty());
+    for (const auto& line : debug.lines()) {
+        EXPECT_LT(line.size(), 200u);
+        for (unsigned char c : line)
+            EXPECT_GE(c, 0x20) << line;
+    }
+    EXPECT_TRUE(debug.contains("\"\\x1b[2Jxxx"));
+}
+
 } // namespace
 } // namespace rt
