@@ -9,9 +9,8 @@ namespace shell {
 
 ShellCore::ShellCore(rt::Clock& clock, rt::Services& services, SoundOutput sound)
     : m_clock(clock), m_services(services), m_clockScope(clock), m_tweens(rt::TweenEngine::create(clock)),
-      m_tweenScope(*m_tweens),
-      m_sound(sound == SoundOutput::Device ? rt::SoundSystem::openDevice(clock)
-                                           : std::make_unique<rt::SoundSystem>(clock, nullptr)) {
+      m_tweenScope(*m_tweens), m_sound(std::make_unique<rt::SoundSystem>(clock, nullptr)),
+      m_soundWanted(sound == SoundOutput::Device) {
     rt::installStandardFactories(m_names);
     rt::SoundSystem::install(m_sound.get());
     m_stage = std::make_shared<rt::Stage>(rt::kDesignWidth, rt::kDesignHeight, clock);
@@ -21,6 +20,12 @@ ShellCore::ShellCore(rt::Clock& clock, rt::Services& services, SoundOutput sound
 
 ShellCore::~ShellCore() {
     if (rt::SoundSystem::current() == m_sound.get()) rt::SoundSystem::install(nullptr);
+}
+
+void ShellCore::connectSoundDevice() {
+    if (!m_soundWanted) return;
+    m_soundWanted = false;
+    m_sound->connectDevice();
 }
 
 void ShellCore::start(const ProgramStart& program) {

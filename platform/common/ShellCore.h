@@ -16,7 +16,8 @@ class SoundSystem;
 
 namespace shell {
 
-// The device's sound output (silent with a debug line when there is none), or a silent null sink.
+// The device's sound output once connectSoundDevice() opens it (silent with a debug line when
+// there is none), or a silent null sink.
 enum class SoundOutput { Device, None };
 
 class ShellCore {
@@ -29,6 +30,10 @@ public:
 
     // Builds the program on the stage.
     void start(const ProgramStart& program);
+    // Opens the sound device and microphone for SoundOutput::Device, once; until then sound plays
+    // into a null sink. The desktop calls it after its first frame is shown: opening a device can
+    // take a tenth of a second.
+    void connectSoundDevice();
 
     rt::Clock& clock() { return m_clock; }
     rt::Services& services() { return m_services; }
@@ -43,6 +48,7 @@ private:
     std::shared_ptr<rt::TweenEngine> m_tweens;
     rt::TweenEngineScope m_tweenScope;
     std::unique_ptr<rt::SoundSystem> m_sound;
+    bool m_soundWanted;
     rt::NameSpace m_names;
     std::shared_ptr<rt::Stage> m_stage;
     std::unique_ptr<rt::StageInput> m_input;

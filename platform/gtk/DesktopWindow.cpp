@@ -162,6 +162,7 @@ DesktopWindow::DesktopWindow(GtkApplication* app, const std::filesystem::path& a
 
 DesktopWindow::~DesktopWindow() {
     if (m_timer) g_source_remove(m_timer);
+    if (m_soundSource) g_source_remove(m_soundSource);
 }
 
 void DesktopWindow::start(const shell::ProgramStart& program) {
@@ -214,6 +215,19 @@ void DesktopWindow::draw(cairo_t* cr) {
     // GTK has clipped cr to the areas queued, so this copies only those.
     cairo_set_source_surface(cr, m_frames.frame(), 0, 0);
     cairo_paint(cr);
+    if (!m_soundAsked) {
+        // The sound device opens once the first frame is on the screen, not before it.
+        m_soundAsked = true;
+        m_soundSource = g_idle_add_full(
+            G_PRIORITY_LOW,
+            [](gpointer self) -> gboolean {
+                auto* w = static_cast<DesktopWindow*>(self);
+                w->m_soundSource = 0;
+                w->m_core->connectSoundDevice();
+                return G_SOURCE_REMOVE;
+            },
+            this, nullptr);
+    }
 }
 
 void DesktopWindow::resized() {

@@ -59,6 +59,8 @@ private:
     unsigned m_timer{0};
     bool m_presentWanted{false};
     bool m_shown{false};
+    bool m_soundAsked{false};
+    unsigned m_soundSource{0};  // the idle call that opens the sound device
     bool m_reportFrames{false}; // KESTROVA_REPORT_FRAMES: a line on standard error per frame shown
 };
 

@@ -31,17 +31,23 @@ SoundSystem::~SoundSystem() {
 }
 
 std::unique_ptr<SoundSystem> SoundSystem::openDevice(Clock& clock) {
+    auto system = std::make_unique<SoundSystem>(clock, std::make_unique<NullSoundSink>());
+    system->connectDevice();
+    return system;
+}
+
+void SoundSystem::connectDevice() {
     std::string error;
     auto device = SdlDeviceSink::open(error);
     if (!device) {
         debug("sound: no sound device (" + error + "), running silently");
-        auto system = std::make_unique<SoundSystem>(clock, std::make_unique<NullSoundSink>());
-        system->m_silent = true;
-        return system;
+        m_silent = true;
+        return;
     }
-    auto system = std::make_unique<SoundSystem>(clock, std::move(device));
-    system->setMicrophoneSource(SdlMicrophoneSource::findDefault());
-    return system;
+    m_silent = false;
+    if (m_tick) device->wake(m_clock.now());
+    m_sink = std::move(device);
+    setMicrophoneSource(SdlMicrophoneSource::findDefault());
 }
 
 void SoundSystem::start(std::shared_ptr<SoundChannel> channel) {

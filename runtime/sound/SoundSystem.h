@@ -30,6 +30,9 @@ public:
     // The default device and microphone through SDL2; without a device, a silent null sink on the
     // clock and one debug line.
     static std::unique_ptr<SoundSystem> openDevice(Clock& clock);
+    // The same on a running system: the device and microphone take over from the sink (sound that
+    // plays goes on on the device); without a device the sink stays and one debug line says why.
+    void connectDevice();
 
     SoundMixer& mixer() { return m_mixer; }
     SoundSink& sink() { return *m_sink; }

@@ -1,7 +1,13 @@
-// The sound system without a device: silent, on the clock, said once.
+// The sound system without a device: silent, on the clock, said once; a device connected later
+// takes over from the null sink.
 #include "SoundTestSupport.h"
 
+#include "runtime/sound/NullSoundSink.h"
+#include "runtime/sound/SdlDeviceSink.h"
 #include "runtime/sound/SoundChannel.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -27,6 +33,39 @@ TEST(SoundSystemDevice, WithoutADeviceItRunsSilentlyAndSaysSo) {
     channel->addEventListener(rt::SoundChannel::SOUND_COMPLETE, [&](rt::Event&) { ++completed; });
     clock.advance(100);
     EXPECT_EQ(completed, 1);
+    rt::setDebugSink(previous);
+}
+
+TEST(SoundSystemDevice, ADeviceConnectedLaterTakesOverWhileASoundPlays) {
+    auto file = std::filesystem::temp_directory_path() / ("kestrova-later-audio-" + std::to_string(getpid()));
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    rt::VirtualClock clock;
+    rt::SoundSystem system(clock, nullptr);
+    rt::SoundSystemScope scope(system);
+    auto channel = constantSound(44100, 0.5f)->play();
+    clock.advance(50);
+    system.connectDevice();
+    unsetenv("SDL_AUDIODRIVER");
+    if (system.silent()) GTEST_SKIP() << "no disk audio driver";
+    EXPECT_NE(dynamic_cast<rt::SdlDeviceSink*>(&system.sink()), nullptr);
+    EXPECT_TRUE(system.mixer().hasChannels()) << "the playing sound goes on on the device";
+    clock.advance(50);
+    EXPECT_FALSE(system.sink().drained()) << "the device is fed";
+    channel->stop();
+    std::filesystem::remove(file);
+}
+
+TEST(SoundSystemDevice, WithoutADeviceLaterTheNullSinkStays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> lines;
+    auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::VirtualClock clock;
+    rt::SoundSystem system(clock, nullptr);
+    system.connectDevice();
+    EXPECT_TRUE(system.silent());
+    EXPECT_NE(dynamic_cast<rt::NullSoundSink*>(&system.sink()), nullptr);
+    EXPECT_EQ(lines.size(), 1u);
     rt::setDebugSink(previous);
 }
 
