@@ -177,7 +177,7 @@ TEST_F(PhysicsGreyOut, FitScaleAndItsFallbackForAnEmptySize) {
                  {100, 100, 0, 100, 1}};
     for (const auto& c : cases)
         EXPECT_EQ(UIController::getSuitScale(c.sw, c.sh, c.mw, c.mh), c.expected) << c.sw << " " << c.mw;
-    EXPECT_TRUE(debugSaid("getSuitScale"));
+    EXPECT_TRUE(debug.contains("getSuitScale"));
 }
 
 TEST_F(PhysicsGreyOut, ControllerKeepsTheCreatedOrGivenSprite) {

@@ -154,7 +154,7 @@ TEST_F(PhysicsComboBox, IndicesOutsideTheRowsChangeNothingAndSendNothing) {
         combo->setSelectedIndex(k);
     EXPECT_EQ(combo->selectedIndex(), 1);
     EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(debugSaid("outside -1..3"));
+    EXPECT_TRUE(debug.contains("outside -1..3"));
 }
 
 TEST_F(PhysicsComboBox, AMoveOfFiveStillSelectsSixDragsAndThatReleaseSelectsNothing) {

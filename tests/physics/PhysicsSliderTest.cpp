@@ -234,11 +234,11 @@ TEST_F(PhysicsVSlider, AReadOrWriteBeforeInitGivesTheMinimumWithADebugLine) {
     VScrollBar fresh(qzPhysicsUI::VScrollBarSettings{std::make_shared<qzPhysicsUI::VScrollBarRange>()});
     EXPECT_EQ(fresh.value(), 0);
     fresh.setValue(50);
-    EXPECT_TRUE(debugSaid("before init"));
+    EXPECT_TRUE(debug.contains("before init"));
     HScrollBar freshH;
     EXPECT_EQ(freshH.value(), 0);
     freshH.setValue(3);
-    EXPECT_TRUE(debugSaid("empty range"));
+    EXPECT_TRUE(debug.contains("empty range"));
 }
 
 } // namespace

@@ -121,7 +121,7 @@ TEST_F(PhysicsSoundControl, ByNameFromTheLibraryOrSilentForAMissingName) {
     missing.close();
     EXPECT_FALSE(missing.isPlaying());
     EXPECT_FALSE(missing.soundChannel());
-    EXPECT_TRUE(debugSaid("NoSuchSound"));
+    EXPECT_TRUE(debug.contains("NoSuchSound"));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // driven by pointer clicks through a beta decay, closed through their close button, and photographed.
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/Debug.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -14,6 +13,7 @@
 #include "runtime/render/StageRenderer.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/TweenEngine.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,6 @@ class DecayModule : public ::testing::TestWithParam<EditionCase> {
 protected:
     DecayModule() {
         rt::installStandardFactories(names);
-        m_previousDebug = rt::setDebugSink([this](std::string_view l) { debugLines.emplace_back(l); });
         stage->setFrameRate(30);
         stage->addChild(host);
         rt::ModuleLoader loader(target, {KESTROVA_CONTENT_DIR, {}});
@@ -80,7 +79,6 @@ protected:
             clock.advance(50);
         }
     }
-    ~DecayModule() override { rt::setDebugSink(m_previousDebug); }
 
     template <class T = rt::DisplayObject> std::shared_ptr<T> part(const std::string& name) const {
         return std::dynamic_pointer_cast<T>(module->getChildByName(name));
@@ -110,16 +108,13 @@ protected:
     rt::ClockScope clockScope{clock};
     std::shared_ptr<rt::TweenEngine> engine = rt::TweenEngine::create(clock);
     rt::TweenEngineScope engineScope{*engine};
-    std::vector<std::string> debugLines;
+    rt::test::DebugCapture debug;
     rt::NameSpace names;
     rt::NameSpaceModuleTarget target{names};
     std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
     rt::StageInput input{stage};
     std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
     std::shared_ptr<rt::MovieClip> module;
-
-private:
-    rt::DebugSink m_previousDebug;
 };
 
 TEST_P(DecayModule, StartsOnAlphaWithEveryPartOfTheScreen) {
@@ -133,7 +128,7 @@ TEST_P(DecayModule, StartsOnAlphaWithEveryPartOfTheScreen) {
     EXPECT_FALSE(part("textInfo")->visible());
     EXPECT_EQ(protons(), 18);
     EXPECT_EQ(stage->frameRate(), 30) << "the rate before the add";
-    for (const auto& line : debugLines)
+    for (const auto& line : debug.lines())
         EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 

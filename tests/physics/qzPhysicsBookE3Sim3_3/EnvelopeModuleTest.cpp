@@ -2,7 +2,6 @@
 // driven by pointer clicks, closed through their close button, and photographed.
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/Debug.h"
 #include "runtime/core/DesignSize.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
@@ -14,6 +13,7 @@
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/text/TextField.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,6 @@ class EnvelopeModule : public ::testing::TestWithParam<EditionCase> {
 protected:
     EnvelopeModule() {
         rt::installStandardFactories(names);
-        m_previousDebug = rt::setDebugSink([this](std::string_view l) { debugLines.emplace_back(l); });
         stage->addChild(host);
         rt::ModuleLoader loader(target, {KESTROVA_CONTENT_DIR, {}});
         bool done = false;
@@ -61,7 +60,6 @@ protected:
         module = std::dynamic_pointer_cast<rt::MovieClip>(loader.content());
         if (module) show();
     }
-    ~EnvelopeModule() override { rt::setDebugSink(m_previousDebug); }
 
     // What the host does on each show: add the module, then init().
     void show() {
@@ -137,7 +135,7 @@ protected:
 
     rt::VirtualClock clock;
     rt::ClockScope clockScope{clock};
-    std::vector<std::string> debugLines;
+    rt::test::DebugCapture debug;
     rt::NameSpace names;
     rt::NameSpaceModuleTarget target{names};
     std::shared_ptr<rt::Stage> stage =
@@ -145,9 +143,6 @@ protected:
     rt::StageInput input{stage};
     std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
     std::shared_ptr<rt::MovieClip> module;
-
-private:
-    rt::DebugSink m_previousDebug;
 };
 
 TEST_P(EnvelopeModule, StartsOnTheWallsTabWithTheStartingChoices) {
@@ -174,7 +169,7 @@ TEST_P(EnvelopeModule, StartsOnTheWallsTabWithTheStartingChoices) {
     auto tabs = at<rt::DisplayObjectContainer>("selectButtonDisplay");
     EXPECT_EQ(tabs->getChildAt(tabs->numChildren() - 1)->name(), "wallButton");
     // Every part the screen needs is in the art, and nothing went wrong on the way.
-    for (const auto& line : debugLines)
+    for (const auto& line : debug.lines())
         EXPECT_EQ(line.find("missing"), std::string::npos) << line;
 }
 

@@ -47,7 +47,6 @@ std::vector<std::uint8_t> constantWav(std::size_t frames) {
 }
 
 ControlsScene::ControlsScene() {
-    m_previousDebug = rt::setDebugSink([this](std::string_view line) { debugLines.emplace_back(line); });
     auto null = std::make_unique<rt::NullSoundSink>();
     sink = null.get();
     sound = std::make_unique<rt::SoundSystem>(clock, std::move(null));
@@ -86,13 +85,6 @@ ControlsScene::~ControlsScene() {
     m_namesScope.reset();
     m_soundScope.reset();
     sound.reset();
-    rt::setDebugSink(m_previousDebug);
-}
-
-bool ControlsScene::debugSaid(const std::string& part) const {
-    for (const auto& line : debugLines)
-        if (line.find(part) != std::string::npos) return true;
-    return false;
 }
 
 } // namespace physicstest

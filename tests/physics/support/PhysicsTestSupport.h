@@ -6,12 +6,12 @@
 #include "physics/qzPhysicsUI/VScrollBar.h"
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/Debug.h"
 #include "runtime/core/DesignSize.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/StageInput.h"
 #include "runtime/sound/NullSoundSink.h"
 #include "runtime/sound/SoundSystem.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,6 @@ protected:
     ~ControlsScene() override;
 
     template <class T> std::shared_ptr<T> make(const std::string& name) { return ns.create<T>(name); }
-    bool debugSaid(const std::string& part) const;
     // A press and release at one point.
     void click(double x, double y) {
         input.move(x, y);
@@ -41,7 +40,7 @@ protected:
 
     rt::VirtualClock clock;
     rt::ClockScope clockScope{clock};
-    std::vector<std::string> debugLines;
+    rt::test::DebugCapture debug;
     rt::NullSoundSink* sink{nullptr};
     std::unique_ptr<rt::SoundSystem> sound;
     rt::NameSpace ns;
@@ -51,7 +50,6 @@ protected:
     rt::StageInput input{stage};
 
 private:
-    rt::DebugSink m_previousDebug;
     std::unique_ptr<rt::SoundSystemScope> m_soundScope;
     std::unique_ptr<qzPhysicsUI::SharedNameSpaceScope> m_namesScope;
 };

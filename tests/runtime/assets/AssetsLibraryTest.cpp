@@ -3,6 +3,7 @@
 #include "runtime/assets/Part.h"
 #include "runtime/display/Shape.h"
 #include "tests/runtime/assets/TestSupport.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 namespace rt {
 namespace {
 
-using test::DebugLines;
+using test::DebugCapture;
 using test::sampleFolder;
 
 Bytes readFile(const std::string& path) {
@@ -114,7 +115,7 @@ TEST(AssetsLibrary, LoadsFromFilesInMemoryRelativeToTheXmlFile) {
     ASSERT_TRUE(r.ok()) << r.error();
     EXPECT_EQ(ns.font("Heading")->bytes->size(), files["lib/media/heading.ttf"].size());
     // Without a registered class the linked symbol is a plain clip that still has its parts.
-    DebugLines debug;
+    DebugCapture debug;
     auto slider = ns.create<MovieClip>("Slidr");
     ASSERT_TRUE(slider);
     EXPECT_TRUE(slider->getChildByName("knob"));
@@ -124,7 +125,7 @@ TEST(AssetsLibrary, LoadsFromFilesInMemoryRelativeToTheXmlFile) {
 TEST(AssetsLibrary, FirstDefinitionOfANameWins) {
     NameSpace ns;
     ASSERT_TRUE(ns.loadFolder(sampleFolder()).ok());
-    DebugLines debug;
+    DebugCapture debug;
     FileMap second{{"library.xml", bytesOf(R"(<library>
         <symbol name="Knob"><frame><shape><path d="M0 0 H500 V5 Z" fill="#FF0000"/></shape></frame></symbol>
         <symbol name="Extra"/>
@@ -144,7 +145,7 @@ TEST(AssetsLibrary, FirstDefinitionOfANameWins) {
 TEST(AssetsLibrary, UnknownNamesAndFailingClassesGiveNothing) {
     NameSpace ns;
     ASSERT_TRUE(ns.loadFolder(sampleFolder()).ok());
-    DebugLines debug;
+    DebugCapture debug;
     EXPECT_EQ(ns.create("knob"), nullptr);
     EXPECT_TRUE(debug.contains("\"knob\""));
     EXPECT_EQ(ns.create("Heading"), nullptr); // a font is looked up, not created
@@ -184,7 +185,7 @@ TEST(AssetsLibrary, SymbolsThatPlaceThemselvesAreRefusedNamingTheCycle) {
     };
     for (const Case& c : cases) {
         NameSpace ns;
-        DebugLines debug;
+        DebugCapture debug;
         LoadResult r = ns.loadFiles({{"library.xml", bytesOf(c.xml)}});
         ASSERT_FALSE(r) << c.xml;
         EXPECT_NE(r.error().find("places itself " + std::string(c.cycle)), std::string::npos) << r.error();
@@ -218,7 +219,7 @@ TEST(AssetsLibrary, AWideTreeOfDistinctSymbolsBuildsABoundedNumberOfObjects) {
     xml += "<symbol name=\"S24\"/></library>";
     NameSpace ns;
     ASSERT_TRUE(ns.loadFiles({{"library.xml", bytesOf(xml)}}));
-    DebugLines debug;
+    DebugCapture debug;
     EXPECT_TRUE(ns.createDisplay("S0"));
     EXPECT_TRUE(debug.contains("builds more than 100000 symbols"));
     // The bound holds per creation: the next one builds again.
@@ -266,7 +267,7 @@ TEST(AssetsLibrary, MalformedLibraryIsRefusedWithFileAndLineAndRegistersNothing)
     for (const Case& c : cases) {
         std::string xml = std::string("<library>\n<symbol name=\"Early\"/>\n") + c.body + "\n</library>\n";
         NameSpace ns;
-        DebugLines debug;
+        DebugCapture debug;
         LoadResult r = ns.loadFiles({{"bad.xml", bytesOf(xml)}}, "bad.xml");
         EXPECT_FALSE(r.ok()) << c.body;
         EXPECT_EQ(r.error().rfind("bad.xml:" + std::to_string(c.line) + ":", 0), 0u) << r.error();

@@ -5,13 +5,14 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "tests/runtime/assets/TestSupport.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
 namespace rt {
 namespace {
 
-using test::DebugLines;
+using test::DebugCapture;
 
 class ClipTimeline : public ::testing::Test {
 protected:
@@ -41,7 +42,7 @@ TEST_F(ClipTimeline, FramesAndLabels) {
     walker->prevFrame();
     EXPECT_EQ(walker->currentFrame(), 3);
 
-    DebugLines debug;
+    DebugCapture debug;
     walker->gotoAndPlay("Rest"); // labels are exact
     EXPECT_EQ(walker->currentFrame(), 3);
     walker->gotoAndStop(9);

@@ -5,6 +5,7 @@
 #include "runtime/assets/LibraryParser.h"
 #include "runtime/assets/NameSpace.h"
 #include "tests/runtime/assets/TestSupport.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(LibraryLimits, ReproducersAreRefusedWithTheLimitTheyPass) {
         auto it = expected.find(e.path().filename().string());
         ASSERT_NE(it, expected.end()) << "no expectation for " << e.path();
         NameSpace ns;
-        test::DebugLines debug;
+        test::DebugCapture debug;
         LoadResult r = load(ns, readFile(e.path()));
         ASSERT_FALSE(r) << e.path();
         EXPECT_EQ(r.error(), it->second);
@@ -65,7 +66,7 @@ TEST(LibraryLimits, NestingIsBoundedWhereverItHappens) {
           "<library><symbol name=\"S\"><frame><text><glow>" + nested("<b>", "</b>", 200000, "") +
               "</glow></text></frame></symbol></library>"}) {
         NameSpace ns;
-        test::DebugLines debug;
+        test::DebugCapture debug;
         LoadResult r = load(ns, bytesOf(xml));
         ASSERT_FALSE(r);
         EXPECT_NE(r.error().find("nest deeper than 16 levels"), std::string::npos) << r.error();
@@ -102,7 +103,7 @@ TEST(LibraryLimits, FrameSpansAreCappedPerSymbolAndPerLibrary) {
     };
     for (const Case& c : cases) {
         NameSpace ns;
-        test::DebugLines debug;
+        test::DebugCapture debug;
         LoadResult r = load(ns, symbols(c.count, c.duration, c.items));
         if (*c.error == 0) {
             EXPECT_TRUE(r) << r.error();
@@ -142,7 +143,7 @@ TEST(LibraryLimits, FillRuleIsReadIntoTheFillStyle) {
 
 TEST(LibraryLimits, HostileNamesInDebugLinesAreQuotedAndCut) {
     NameSpace ns;
-    test::DebugLines debug;
+    test::DebugCapture debug;
     const std::string hostile = "\x1b[2J" + std::string(5000, 'x') + "\n";
     EXPECT_EQ(ns.create(hostile), nullptr);
     ASSERT_FALSE(debug.lines().empty());

@@ -1,7 +1,7 @@
 // The virtual clock: time order of tasks, timers, delays and frame ticks.
 #include "runtime/core/Clock.h"
-#include "runtime/core/Debug.h"
 #include "runtime/core/Timer.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -134,14 +134,12 @@ TEST_F(CoreClock, TimerStopStartAndReset) {
 }
 
 TEST_F(CoreClock, BadTimerDelaysFallBackWithADebugLine) {
-    std::vector<std::string> lines;
-    auto old = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::test::DebugCapture debug;
     for (double bad : {-5.0, double(NAN), double(INFINITY)}) {
         rt::Timer t(bad, 1);
         EXPECT_EQ(t.delay(), rt::Timer::MIN_DELAY_MS);
     }
-    rt::setDebugSink(std::move(old));
-    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(debug.lines().size(), 3u);
 }
 
 TEST_F(CoreClock, DelaysRunOnceAndCancel) {
@@ -162,8 +160,8 @@ TEST_F(CoreClock, DelaysRunOnceAndCancel) {
 }
 
 TEST_F(CoreClock, AThrowingTaskIsReportedAndLaterTasksRun) {
-    std::vector<std::string> lines;
-    auto old = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::test::DebugCapture debug;
+    const auto& lines = debug.lines();
     auto id = clock.callLater(5, [] { throw std::runtime_error("bad task"); });
     clock.callLater(5.5, [] { throw 42; });
     clock.callLater(6, [&] { note("after"); });
@@ -171,7 +169,6 @@ TEST_F(CoreClock, AThrowingTaskIsReportedAndLaterTasksRun) {
     clock.cancel(cancelled);
     clock.callAt(NAN, [&] { note("nan runs now"); });
     clock.advance(10);
-    rt::setDebugSink(std::move(old));
     EXPECT_EQ(log, (std::vector<std::string>{"nan runs now@0", "after@6"}));
     // The line says which task (its id and the function that scheduled it) and what it threw.
     ASSERT_EQ(lines.size(), 2u);

@@ -1,6 +1,6 @@
 // Dispatch rules: phases, stopping, priority, listener identity and lifetime, re-entrancy, failures.
 #include "runtime/core/EventDispatcher.h"
-#include "runtime/core/Debug.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -242,8 +242,8 @@ TEST(CoreDispatchIdentity, ACopiedDispatcherStartsWithoutListeners) {
 }
 
 TEST(CoreDispatchFailures, AThrowingListenerIsReportedAndTheOthersStillRun) {
-    std::vector<std::string> lines;
-    auto old = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::test::DebugCapture debug;
+    const auto& lines = debug.lines();
     Tree t;
     std::vector<std::string> log;
     t.leaf->addEventListener("ping", [](Event&) { throw std::runtime_error("boom"); });
@@ -251,7 +251,6 @@ TEST(CoreDispatchFailures, AThrowingListenerIsReportedAndTheOthersStillRun) {
     t.leaf->addEventListener("ping", [&](Event&) { log.push_back("leaf"); });
     t.root->addEventListener("ping", [&](Event&) { log.push_back("root"); });
     t.leaf->dispatchEvent(Event("ping", true));
-    rt::setDebugSink(std::move(old));
     EXPECT_EQ(log, (std::vector<std::string>{"leaf", "root"}));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("boom"), std::string::npos);

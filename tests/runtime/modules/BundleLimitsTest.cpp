@@ -6,7 +6,7 @@
 #include "runtime/modules/NameSpaceModuleTarget.h"
 
 #include "runtime/core/Clock.h"
-#include "runtime/core/Debug.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -124,7 +124,7 @@ TEST(BundleLimits, AnOutsideBundleIsCheckedWithoutHoldingItsEntries) {
 
     long before = peakKilobytes();
     std::vector<std::string> reasons;
-    auto previous = rt::setDebugSink([](std::string_view) {});
+    rt::test::DebugCapture quiet;
     for (int i = 0; i < 2; ++i) {
         rt::ModuleLoader loader(target, {"/nonexistent-application-folder", key});
         loader.addEventListener(rt::TextEvent::IO_ERROR, [&](rt::Event& e) {
@@ -136,7 +136,6 @@ TEST(BundleLimits, AnOutsideBundleIsCheckedWithoutHoldingItsEntries) {
             loader.load(file.string());
         clock.advance(0);
     }
-    rt::setDebugSink(previous);
     fs::remove_all(folder);
     ASSERT_EQ(reasons.size(), 2u);
     for (const auto& r : reasons)

@@ -2,12 +2,12 @@
 #include "runtime/modules/ModuleLoader.h"
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/Debug.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/modules/ContentContract.h"
 #include "runtime/modules/NameSpaceModuleTarget.h"
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/text/TextField.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -109,8 +109,7 @@ TEST_F(ModuleLoaderTest, TheFirstBundleToDefineANameWins) {
 }
 
 TEST_F(ModuleLoaderTest, BadBundlesGiveTheErrorEventAndTheProgramGoesOn) {
-    std::vector<std::string> lines;
-    auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::test::DebugCapture debug;
     rt::Bytes good = readBytes(en);
     auto bundle = rt::Bundle::read(good);
     ASSERT_TRUE(bundle) << bundle.error();
@@ -146,20 +145,19 @@ TEST_F(ModuleLoaderTest, BadBundlesGiveTheErrorEventAndTheProgramGoesOn) {
         {"a device", [&](auto& l) { l.load("/dev/zero"); }},
     };
     for (auto& c : cases) {
-        lines.clear();
+        debug.clear();
         EXPECT_FALSE(load(c.start)) << c.what;
-        EXPECT_FALSE(lines.empty()) << c.what;
+        EXPECT_FALSE(debug.lines().empty()) << c.what;
     }
     EXPECT_FALSE(names.has("kestrovaTest.Main"));
     EXPECT_TRUE(load([&](rt::ModuleLoader& l) { l.loadBytes(good); })) << "a good load still works";
-    rt::setDebugSink(previous);
     fs::remove_all(tmp);
 }
 
 // A bundle whose document cannot be created takes back the classes and symbols it registered, so
 // the next bundle that defines them runs its own code.
 TEST_F(ModuleLoaderTest, ABundleThatFailsAfterRegisteringLeavesNothingBehind) {
-    auto previous = rt::setDebugSink([](std::string_view) {});
+    rt::test::DebugCapture quiet;
     auto bundle = rt::Bundle::read(readBytes(en));
     ASSERT_TRUE(bundle) << bundle.error();
     bundle->manifest.documentClass = "kestrovaTest.NoSuchDocument";
@@ -179,7 +177,6 @@ TEST_F(ModuleLoaderTest, ABundleThatFailsAfterRegisteringLeavesNothingBehind) {
     auto doc = load([&](rt::ModuleLoader& l) { l.load(en.string()); });
     ASSERT_TRUE(doc);
     EXPECT_EQ(text(*doc, "count"), "1");
-    rt::setDebugSink(previous);
     fs::remove_all(folder);
 }
 

@@ -2,12 +2,13 @@
 #include "RenderTestSupport.h"
 
 #include "runtime/core/Clock.h"
-#include "runtime/core/Debug.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/render/PictureLoader.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace rt {
@@ -62,16 +63,14 @@ TEST_F(PictureCacheTest, AChangedFileADisposedCopyOrAReleasedOneDecodesAnew) {
 }
 
 TEST_F(PictureCacheTest, AFileThatCannotBeReadIsReportedEveryTime) {
-    std::vector<std::string> lines;
-    DebugSink previous = setDebugSink([&](std::string_view l) {
-        if (l.starts_with("PictureLoader:")) lines.emplace_back(l);
-    });
+    test::DebugCapture debug;
     test::scratchFile("corrupt.png", {0x89, 'P', 'N', 'G'});
     EXPECT_FALSE(load("corrupt.png"));
     EXPECT_FALSE(load("corrupt.png"));
     EXPECT_FALSE(load("missing.png"));
-    setDebugSink(previous);
-    EXPECT_EQ(lines.size(), 3u);
+    EXPECT_EQ(std::count_if(debug.lines().begin(), debug.lines().end(),
+                            [](const std::string& l) { return l.starts_with("PictureLoader:"); }),
+              3);
 }
 
 } // namespace

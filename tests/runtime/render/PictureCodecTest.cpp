@@ -2,12 +2,12 @@
 #include "RenderTestSupport.h"
 
 #include "runtime/core/Clock.h"
-#include "runtime/core/Debug.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/render/PictureLoader.h"
 #include "runtime/render/StageRenderer.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +25,6 @@ std::shared_ptr<BitmapData> sample() {
             b->setPixel32(x, y, x < 8 ? 0xFF2F6FB3 : (y < 4 ? 0x80E07B1F : 0xFFF4F6F8));
     return b;
 }
-
-struct QuietDebug {
-    QuietDebug() {
-        previous = setDebugSink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    ~QuietDebug() { setDebugSink(previous); }
-    std::vector<std::string> lines;
-    DebugSink previous;
-};
 
 TEST(BitmapCodec, PngRoundTripIsExactAndJpegIsClose) {
     auto original = sample();
@@ -73,9 +64,9 @@ TEST(BitmapCodec, BadBytesGiveNullAndADebugLine) {
         std::vector<uint8_t>(png.begin(), png.begin() + 8),    // PNG signature only
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        QuietDebug quiet;
+        test::DebugCapture quiet;
         EXPECT_EQ(decodeImage(cases[i]), nullptr) << i;
-        EXPECT_FALSE(quiet.lines.empty()) << i;
+        EXPECT_FALSE(quiet.lines().empty()) << i;
     }
 }
 
@@ -99,7 +90,7 @@ TEST(BitmapPictureLoader, LoadsOnALaterTurnAndReportsBadFilesAsIoError) {
     for (Case c : {Case{"picture.png", true}, Case{"picture.jpg", true}, Case{"missing.png", false},
                    Case{"corrupt.png", false}, Case{"", false}, Case{"folder.png", false},
                    Case{"/dev/zero", false}, Case{"huge.png", false}}) {
-        QuietDebug quiet;
+        test::DebugCapture quiet;
         PictureLoader loader(folder);
         int completes = 0, errors = 0;
         loader.addEventListener(Event::COMPLETE, [&](Event&) { ++completes; });
@@ -117,7 +108,7 @@ TEST(BitmapPictureLoader, LoadsOnALaterTurnAndReportsBadFilesAsIoError) {
             EXPECT_EQ(loader.width(), 16);
             EXPECT_EQ(loader.height(), 8);
         } else {
-            EXPECT_FALSE(quiet.lines.empty());
+            EXPECT_FALSE(quiet.lines().empty());
         }
     }
 
@@ -145,9 +136,9 @@ TEST(BitmapScreenshot, SaveStagePngWritesTheWholeStageAtScale) {
     EXPECT_EQ(shot->getPixel32(79, 59), 0xFFFF0000u);
     EXPECT_EQ(shot->getPixel32(0, 0), 0xFFFFFFFFu);
 
-    QuietDebug quiet;
+    test::DebugCapture quiet;
     EXPECT_FALSE(saveStagePng(stage, test::scratchFolder() + "/no/such/folder/x.png"));
-    EXPECT_FALSE(quiet.lines.empty());
+    EXPECT_FALSE(quiet.lines().empty());
 }
 
 } // namespace

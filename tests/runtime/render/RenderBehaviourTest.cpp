@@ -2,12 +2,12 @@
 // frame reuse and cached layers, and bad drawing input.
 #include "RenderTestSupport.h"
 
-#include "runtime/core/Debug.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/PixelBuffer.h"
 #include "runtime/render/StageRenderer.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -243,8 +243,7 @@ TEST(RenderStage, CachedContainersAreReusedUntilTheyChange) {
 }
 
 TEST(RenderGraphics, BadDrawingInputIsSkippedWithoutBreakingLaterDrawing) {
-    std::vector<std::string> lines;
-    DebugSink previous = setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    test::DebugCapture debug;
     auto root = std::make_shared<Sprite>();
     auto bad = std::make_shared<Shape>();
     double nan = std::numeric_limits<double>::quiet_NaN();
@@ -263,11 +262,10 @@ TEST(RenderGraphics, BadDrawingInputIsSkippedWithoutBreakingLaterDrawing) {
     root->addChild(rectShape(20, 0, 10, 10, 0x00FF00));
 
     auto b = drawn(*root, 30, 10);
-    setDebugSink(previous);
     EXPECT_EQ(b->getPixel32(5, 5), 0xFF0000FFu);  // a collapsed gradient shows its last colour
     EXPECT_EQ(b->getPixel32(15, 5), 0xFFFFFFFFu); // a gradient without colours is not drawn
     EXPECT_EQ(b->getPixel32(25, 5), 0xFF00FF00u); // and drawing goes on
-    EXPECT_GE(lines.size(), 1u);
+    EXPECT_GE(debug.lines().size(), 1u);
 }
 
 } // namespace

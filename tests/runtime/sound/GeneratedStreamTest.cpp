@@ -84,7 +84,7 @@ TEST_F(SoundGeneratedStream, HalfAFrameIsDroppedWithADebugLine) {
     });
     auto channel = stream->play();
     clock.advance(10);
-    EXPECT_EQ(debugLines.size(), 1u);
+    EXPECT_EQ(debug.lines().size(), 1u);
     EXPECT_NEAR(channel->position(), 100 / 44.1, 1e-9);
 }
 

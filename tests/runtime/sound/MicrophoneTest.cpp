@@ -17,7 +17,7 @@ TEST_F(SoundMicrophone, NoSourceMeansNoMicrophone) {
     rt::SoundSystem::install(nullptr);
     EXPECT_EQ(rt::Microphone::getMicrophone(), nullptr);
     rt::SoundSystem::install(system.get());
-    EXPECT_TRUE(debugLines.empty()) << "no microphone is not an error";
+    EXPECT_TRUE(debug.lines().empty()) << "no microphone is not an error";
 }
 
 TEST_F(SoundMicrophone, DeliversCapturedBlocksWhileListenedTo) {
@@ -65,7 +65,7 @@ TEST_F(SoundMicrophone, UnknownRateKeepsTheOldOne) {
     mic->setRate(7);
     EXPECT_EQ(mic->rate(), 22);
     EXPECT_EQ(mic->sampleRate(), 22050);
-    EXPECT_EQ(debugLines.size(), 1u);
+    EXPECT_EQ(debug.lines().size(), 1u);
 }
 
 } // namespace

@@ -168,7 +168,7 @@ TEST_F(SoundChannels, PlayWithoutASoundSystemGivesNoChannel) {
     auto sound = constantSound(kTenth, 0.5f);
     rt::SoundSystem::install(nullptr);
     EXPECT_EQ(sound->play(), nullptr);
-    EXPECT_FALSE(debugLines.empty());
+    EXPECT_FALSE(debug.lines().empty());
     rt::SoundSystem::install(system.get());
 }
 

@@ -79,8 +79,7 @@ TEST(SoundDecode, CompressedFormatsDecode) {
 }
 
 TEST(SoundDecode, UndecodableBytesGiveNullAndADebugLine) {
-    std::vector<std::string> lines;
-    auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::test::DebugCapture debug;
     auto wav = floatWav(stereoRamp(100), 2, 44100);
     std::vector<std::vector<std::uint8_t>> bad = {{},
                                                   {'R', 'I', 'F', 'F'},
@@ -88,14 +87,13 @@ TEST(SoundDecode, UndecodableBytesGiveNullAndADebugLine) {
                                                   std::vector<std::uint8_t>(wav.begin(), wav.begin() + 30)};
     for (auto& bytes : bad)
         EXPECT_EQ(rt::Sound::fromBytes(bytes), nullptr) << bytes.size() << " bytes";
-    EXPECT_EQ(lines.size(), bad.size());
+    EXPECT_EQ(debug.lines().size(), bad.size());
     // A file cut short in its data keeps the frames before the cut.
-    lines.clear();
+    debug.clear();
     auto cut = std::vector<std::uint8_t>(wav.begin(), wav.end() - 40 * 8);
     auto sound = rt::Sound::fromBytes(cut);
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->frameCount(), 60u);
-    rt::setDebugSink(previous);
 }
 
 // A WAV of `frames` frames whose header claims `rate`, however few bytes it holds.
@@ -109,23 +107,22 @@ std::vector<std::uint8_t> wavAtRate(std::size_t frames, int rate) {
 }
 
 TEST(SoundDecode, OnlyTheRatesOfRealSoundFilesAreAccepted) {
-    std::vector<std::string> lines;
-    auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::test::DebugCapture debug;
     // 500 frames (2 KB) claiming 1 Hz would have been 8 minutes at the mix rate.
     for (int rate : {1, 100, 3999, 192001, 1000000}) {
-        lines.clear();
+        debug.clear();
         EXPECT_EQ(rt::Sound::fromBytes(wavAtRate(500, rate)), nullptr) << rate;
-        ASSERT_EQ(lines.size(), 1u) << rate;
-        EXPECT_NE(lines[0].find("sample rate " + std::to_string(rate) + " Hz is outside 4000..192000"),
-                  std::string::npos)
-            << lines[0];
+        ASSERT_EQ(debug.lines().size(), 1u) << rate;
+        EXPECT_NE(
+            debug.lines()[0].find("sample rate " + std::to_string(rate) + " Hz is outside 4000..192000"),
+            std::string::npos)
+            << debug.lines()[0];
     }
     for (int rate : {4000, 8000, 96000, 192000}) {
         auto sound = rt::Sound::fromBytes(wavAtRate(500, rate));
         ASSERT_TRUE(sound) << rate;
         EXPECT_EQ(sound->frameCount(), static_cast<std::size_t>(std::llround(500.0 * 44100 / rate))) << rate;
     }
-    rt::setDebugSink(previous);
 }
 
 TEST(SoundDecode, SoundsLongerThanTheCapAreRefused) {

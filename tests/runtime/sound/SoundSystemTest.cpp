@@ -17,14 +17,13 @@ namespace {
 
 TEST(SoundSystemDevice, WithoutADeviceItRunsSilentlyAndSaysSo) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::vector<std::string> lines;
-    auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::test::DebugCapture debug;
     rt::VirtualClock clock;
     auto system = rt::SoundSystem::openDevice(clock);
     ASSERT_TRUE(system);
     EXPECT_TRUE(system->silent());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("silently"), std::string::npos) << lines[0];
+    ASSERT_EQ(debug.lines().size(), 1u);
+    EXPECT_NE(debug.lines()[0].find("silently"), std::string::npos) << debug.lines()[0];
 
     rt::SoundSystemScope scope(*system);
     auto sound = constantSound(4410, 0.5f);
@@ -33,7 +32,6 @@ TEST(SoundSystemDevice, WithoutADeviceItRunsSilentlyAndSaysSo) {
     channel->addEventListener(rt::SoundChannel::SOUND_COMPLETE, [&](rt::Event&) { ++completed; });
     clock.advance(100);
     EXPECT_EQ(completed, 1);
-    rt::setDebugSink(previous);
 }
 
 TEST(SoundSystemDevice, ADeviceConnectedLaterTakesOverWhileASoundPlays) {
@@ -58,15 +56,13 @@ TEST(SoundSystemDevice, ADeviceConnectedLaterTakesOverWhileASoundPlays) {
 
 TEST(SoundSystemDevice, WithoutADeviceLaterTheNullSinkStays) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::vector<std::string> lines;
-    auto previous = rt::setDebugSink([&](std::string_view l) { lines.emplace_back(l); });
+    rt::test::DebugCapture debug;
     rt::VirtualClock clock;
     rt::SoundSystem system(clock, nullptr);
     system.connectDevice();
     EXPECT_TRUE(system.silent());
     EXPECT_NE(dynamic_cast<rt::NullSoundSink*>(&system.sink()), nullptr);
-    EXPECT_EQ(lines.size(), 1u);
-    rt::setDebugSink(previous);
+    EXPECT_EQ(debug.lines().size(), 1u);
 }
 
 TEST(SoundSystemDevice, AmbientModeIsRecorded) {

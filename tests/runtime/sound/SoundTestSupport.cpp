@@ -42,7 +42,6 @@ std::shared_ptr<rt::Sound> constantSound(std::size_t frames, float value) {
 }
 
 SoundFixture::SoundFixture() {
-    m_previousDebug = rt::setDebugSink([this](std::string_view line) { debugLines.emplace_back(line); });
     auto null = std::make_unique<rt::NullSoundSink>();
     null->setRecording(true);
     sink = null.get();
@@ -53,7 +52,6 @@ SoundFixture::SoundFixture() {
 SoundFixture::~SoundFixture() {
     m_systemScope.reset();
     system.reset();
-    rt::setDebugSink(m_previousDebug);
 }
 
 } // namespace soundtest

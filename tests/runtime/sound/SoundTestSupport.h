@@ -7,6 +7,7 @@
 #include "runtime/sound/NullSoundSink.h"
 #include "runtime/sound/Sound.h"
 #include "runtime/sound/SoundSystem.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
     rt::VirtualClock clock;
     rt::NullSoundSink* sink{nullptr};
     std::unique_ptr<rt::SoundSystem> system;
-    std::vector<std::string> debugLines;
+    rt::test::DebugCapture debug;
 
     float left(std::size_t frame) const { return sink->recorded().at(2 * frame); }
     float right(std::size_t frame) const { return sink->recorded().at(2 * frame + 1); }
@@ -39,7 +40,6 @@ protected:
 
 private:
     rt::ClockScope m_clockScope{clock};
-    rt::DebugSink m_previousDebug;
     std::unique_ptr<rt::SoundSystemScope> m_systemScope;
 };
 

@@ -116,7 +116,7 @@ TEST_F(TweenColor, OutOfRangeAmountsAreClampedWithADebugLine) {
     EXPECT_EQ(obj->colorTransform().redOffset, 255);
     auto m = rt::ColorMatrixTo::colorize(0xFFFFFF, NAN).matrix();
     EXPECT_EQ(m, rt::ColorMatrixTo::identity().matrix());
-    EXPECT_EQ(debugLines.size(), 2u);
+    EXPECT_EQ(debug.lines().size(), 2u);
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST_F(TweenTimeline, BadOffsetsFallBackToZeroWithADebugLine) {
     auto t = rt::Timeline::create();
     t->add(-2, obj, 0.1, {{Prop::X, 5}});
     t->add(0, nullptr, 1, {{Prop::X, 5}});
-    EXPECT_EQ(debugLines.size(), 2u);
+    EXPECT_EQ(debug.lines().size(), 2u);
     EXPECT_DOUBLE_EQ(t->duration(), 0.1);
     t->play();
     clock.advance(200);

@@ -211,7 +211,7 @@ TEST_F(TweenProps, BadInputGetsAFallbackAndADebugLine) {
     rt::Tween::to(obj, NAN, {{Prop::X, 5}, {Prop::Y, NAN}}, {.delay = -3});
     EXPECT_EQ(obj->x(), 5) << "a duration that is not a number is 0";
     EXPECT_EQ(obj->y(), 0) << "an end value that is not a number is ignored";
-    EXPECT_EQ(debugLines.size(), 4u);
+    EXPECT_EQ(debug.lines().size(), 4u);
 
     int done = 0;
     rt::Tween::to(obj, 0.1, {{Prop::X, 9}}, {.onUpdate = [] { throw std::runtime_error("boom"); }});
@@ -220,7 +220,7 @@ TEST_F(TweenProps, BadInputGetsAFallbackAndADebugLine) {
     clock.advance(100);
     EXPECT_EQ(obj->x(), 9);
     EXPECT_EQ(done, 1) << "a throwing callback stops nothing else";
-    EXPECT_NE(debugLines.back().find("boom"), std::string::npos);
+    EXPECT_NE(debug.lines().back().find("boom"), std::string::npos);
 }
 
 TEST_F(TweenProps, WithoutAnInstalledEngineADefaultOneRunsOnTheCurrentClock) {
@@ -229,7 +229,7 @@ TEST_F(TweenProps, WithoutAnInstalledEngineADefaultOneRunsOnTheCurrentClock) {
     rt::Tween::to(obj, 0.5, {{Prop::X, 10}});
     clock.advance(500);
     EXPECT_EQ(obj->x(), 10);
-    EXPECT_FALSE(debugLines.empty());
+    EXPECT_FALSE(debug.lines().empty());
 }
 
 } // namespace

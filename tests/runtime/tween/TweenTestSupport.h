@@ -7,6 +7,7 @@
 #include "runtime/tween/Timeline.h"
 #include "runtime/tween/Tween.h"
 #include "runtime/tween/TweenEngine.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,7 @@ namespace tweentest {
 class TweenFixture : public ::testing::Test {
 protected:
     // 50 frames a second: ticks 20 ms apart land on whole milliseconds.
-    TweenFixture() {
-        clock.setFrameRate(50);
-        previousSink = rt::setDebugSink([this](std::string_view line) { debugLines.emplace_back(line); });
-    }
-    ~TweenFixture() override { rt::setDebugSink(previousSink); }
+    TweenFixture() { clock.setFrameRate(50); }
 
     static std::shared_ptr<rt::Shape> box(double w = 10, double h = 10) {
         auto shape = std::make_shared<rt::Shape>();
@@ -37,8 +34,7 @@ protected:
     rt::ClockScope clockScope{clock};
     std::shared_ptr<rt::TweenEngine> engine = rt::TweenEngine::create(clock);
     rt::TweenEngineScope engineScope{*engine};
-    std::vector<std::string> debugLines;
-    rt::DebugSink previousSink;
+    rt::test::DebugCapture debug;
 };
 
 } // namespace tweentest
