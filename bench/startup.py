@@ -20,10 +20,13 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import xml.etree.ElementTree as ET
 
 HOLD_MS = 3000
+# A window that shows no shelf in this time fails the run instead of stalling it.
+DESKTOP_LIMIT_S = 30
 
 
 def run_once(argv, env=None):
@@ -51,6 +54,8 @@ def desktop_once(argv, env):
     """Exec to the shelf's first frame less the hold, and the largest resident size."""
     start = time.perf_counter()
     proc = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+    limit = threading.Timer(DESKTOP_LIMIT_S, proc.kill)
+    limit.start()
     shelf, previous = None, 0.0
     try:
         for line in proc.stderr:
@@ -62,6 +67,7 @@ def desktop_once(argv, env):
                 break
             previous = now
     finally:
+        limit.cancel()
         rss = 0.0
         try:
             with open(f"/proc/{proc.pid}/status") as status:
@@ -71,7 +77,7 @@ def desktop_once(argv, env):
         proc.send_signal(signal.SIGTERM)
         proc.wait()
     if shelf is None:
-        sys.exit("desktop: the window never showed the shelf")
+        sys.exit(f"desktop: the window showed no shelf within {DESKTOP_LIMIT_S} s")
     return shelf, rss
 
 
