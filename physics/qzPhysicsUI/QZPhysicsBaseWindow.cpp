@@ -37,4 +37,19 @@ bool QZPhysicsBaseWindow::restoreWindow() {
     return true;
 }
 
+bool QZPhysicsBaseWindow::handleWindowButton(const std::string& name, rt::MovieClip* screenSwitch) {
+    if (name == "maxAppButton") {
+        if (maximizeWindow() && screenSwitch) screenSwitch->gotoAndStop(2);
+    } else if (name == "restoreAppButton") {
+        restoreWindow();
+    } else if (name == "minAppButton") {
+        minimizeWindow();
+    } else if (name == "closeAppButton") {
+        closeWindow();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace qzPhysicsUI

@@ -6,6 +6,7 @@
 #include "runtime/modules/ContentContract.h"
 
 #include <memory>
+#include <string>
 
 namespace qzPhysicsUI {
 
@@ -46,6 +47,10 @@ protected:
     virtual void closeWindow();
     virtual bool maximizeWindow();
     virtual bool minimizeWindow();
+    // A click on a window button: "maxAppButton" maximizes and, when there is a window, shows frame 2
+    // of screenSwitch; "restoreAppButton", "minAppButton" and "closeAppButton" restore, minimize and
+    // close. Tells whether the name was one of the four.
+    bool handleWindowButton(const std::string& name, rt::MovieClip* screenSwitch);
 
     std::shared_ptr<Window> window;
     bool needResizeHandler{false};

@@ -42,6 +42,7 @@ public:
     void close() { closeWindow(); }
     bool maximize() { return maximizeWindow(); }
     bool minimize() { return minimizeWindow(); }
+    bool button(const std::string& name) { return handleWindowButton(name, nullptr); }
     void giveWindow(std::shared_ptr<Window> w) { window = std::move(w); }
     bool resizeFlag() const { return needResizeHandler; }
 
@@ -56,6 +57,14 @@ protected:
         g_log->push_back(std::string("construct") + (marker ? " sees the marker" : ""));
         timer = std::make_shared<rt::Timer>(100);
     }
+};
+
+// A desktop window that records the operations.
+struct FakeWindow : qzPhysicsUI::QZPhysicsBaseWindow::Window {
+    std::vector<std::string> calls;
+    void maximize() override { calls.push_back("max"); }
+    void minimize() override { calls.push_back("min"); }
+    void restore() override { calls.push_back("restore"); }
 };
 
 class Host : public rt::Sprite, public rt::ContentHost {
@@ -142,12 +151,6 @@ TEST_F(PhysicsBaseWindow, WindowOperationsWithoutAWindowDoNothingAndSaySo) {
     EXPECT_FALSE(module->minimize());
     EXPECT_FALSE(module->restoreWindow());
 
-    struct FakeWindow : qzPhysicsUI::QZPhysicsBaseWindow::Window {
-        std::vector<std::string> calls;
-        void maximize() override { calls.push_back("max"); }
-        void minimize() override { calls.push_back("min"); }
-        void restore() override { calls.push_back("restore"); }
-    };
     auto window = std::make_shared<FakeWindow>();
     module->giveWindow(window);
     EXPECT_TRUE(module->maximize());
@@ -156,6 +159,25 @@ TEST_F(PhysicsBaseWindow, WindowOperationsWithoutAWindowDoNothingAndSaySo) {
     EXPECT_FALSE(module->resizeFlag());
     EXPECT_TRUE(module->restoreWindow());
     EXPECT_EQ(window->calls, (std::vector<std::string>{"max", "min", "restore"}));
+}
+
+TEST_F(PhysicsBaseWindow, WindowButtonsDispatchToTheirOperationsAndOtherNamesAreLeft) {
+    auto host = std::make_shared<Host>();
+    int backs = 0;
+    host->onDoback = [&] { ++backs; };
+    auto module = make<TestModule>("TestModule");
+    host->addChild(module);
+    auto window = std::make_shared<FakeWindow>();
+    module->giveWindow(window);
+
+    EXPECT_FALSE(module->button("resetButton"));
+    EXPECT_TRUE(module->button("maxAppButton")) << "no screen switch is needed";
+    EXPECT_TRUE(module->button("minAppButton"));
+    EXPECT_TRUE(module->button("restoreAppButton"));
+    EXPECT_EQ(window->calls, (std::vector<std::string>{"max", "min", "restore"}));
+    EXPECT_EQ(backs, 0);
+    EXPECT_TRUE(module->button("closeAppButton"));
+    EXPECT_EQ(backs, 1);
 }
 
 } // namespace

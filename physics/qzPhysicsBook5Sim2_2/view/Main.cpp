@@ -186,15 +186,8 @@ void Main::onClickHandler(rt::MouseEvent& e) {
     const auto* clicked = dynamic_cast<const rt::DisplayObject*>(e.target());
     if (!clicked) return;
     const std::string& name = clicked->name();
-    if (name == "maxAppButton") {
-        if (maximizeWindow() && screenSwitch) screenSwitch->gotoAndStop(2);
-    } else if (name == "restoreAppButton") {
-        restoreWindow();
-    } else if (name == "minAppButton") {
-        minimizeWindow();
-    } else if (name == "closeAppButton") {
-        closeWindow();
-    } else if (name == "decayButton") {
+    if (handleWindowButton(name, screenSwitch.get())) return;
+    if (name == "decayButton") {
         if (decayButton) qzPhysicsUI::UIController::enableDisplayObject(*decayButton, false);
         decay();
     } else if (name == "resetButton") {

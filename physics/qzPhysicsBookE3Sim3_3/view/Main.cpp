@@ -155,15 +155,8 @@ void Main::onClick(rt::MouseEvent& e) {
     const auto* clicked = dynamic_cast<const rt::DisplayObject*>(e.target());
     if (!clicked) return;
     const std::string& name = clicked->name();
-    if (name == "maxAppButton") {
-        if (maximizeWindow() && screenSwitch) screenSwitch->gotoAndStop(2);
-    } else if (name == "restoreAppButton") {
-        restoreWindow();
-    } else if (name == "minAppButton") {
-        minimizeWindow();
-    } else if (name == "closeAppButton") {
-        closeWindow();
-    } else if (name == "wallButton") {
+    if (handleWindowButton(name, screenSwitch.get())) return;
+    if (name == "wallButton") {
         chooseTag(WALL_TAG_TYPE);
     } else if (name == "winButton") {
         chooseTag(WIN_TAG_TYPE);

@@ -14,6 +14,7 @@
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/TweenEngine.h"
+#include "tests/physics/support/ModuleHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +30,9 @@ using namespace qzPhysicsBook5Sim2_2;
 
 namespace {
 
-constexpr double TICK_MS = 1000.0 / 30; // the shelf's frame rate
+using namespace physicstest;
 
-class TestHost : public rt::Sprite, public rt::ContentHost {
-public:
-    void doback() override {
-        ++backs;
-        removeChildren();
-    }
-    void gojump() override {}
-    void goprev() override {}
-    void gonext() override {}
-    int backs{0};
-};
+constexpr double TICK_MS = 1000.0 / 30; // the shelf's frame rate
 
 // Numbers for the balls' hops: zeros, or the k-th hop's direction k/43 of a turn at the least
 // distance, so that no ball hops to the point it stands on.
@@ -54,23 +45,6 @@ struct StubSource {
         return static_cast<double>((k / 2) % 43) / 43;
     }
 };
-
-// The first descendant of that name, breadth first (the list's display sits inside its control).
-std::shared_ptr<rt::DisplayObject> findIn(const std::shared_ptr<rt::DisplayObject>& from,
-                                          const std::string& name) {
-    std::vector<std::shared_ptr<rt::DisplayObject>> level{from};
-    while (!level.empty()) {
-        std::vector<std::shared_ptr<rt::DisplayObject>> next;
-        for (const auto& o : level)
-            if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(o.get()))
-                for (const auto& child : c->childList()) {
-                    if (child->name() == name) return child;
-                    next.push_back(child);
-                }
-        level = std::move(next);
-    }
-    return nullptr;
-}
 
 const char* folderOf(Edition edition) { return edition == Edition::Chinese ? "zh" : "en"; }
 
@@ -140,7 +114,7 @@ protected:
     void press() { click(part("decayButton")); }
     // Opens the list and clicks the row at that position.
     void choose(int position) {
-        auto display = findIn(doc, "typeDisplay");
+        auto display = findDescendant(doc, "typeDisplay");
         ASSERT_TRUE(display && display->parent());
         click(display);
         auto list = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(display->parent()->getChildAt(1));
@@ -203,7 +177,7 @@ TEST_P(DecayDocument, StartsOnAlphaUnstableWithEveryBallJiggling) {
     start();
     expectUnstable(ALPHA);
     auto shownText = std::dynamic_pointer_cast<rt::TextField>(
-        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(findIn(doc, "typeDisplay"))
+        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(findDescendant(doc, "typeDisplay"))
             ->getChildByName("txt"));
     ASSERT_TRUE(shownText);
     EXPECT_EQ(shownText->text(), GetParam() == Edition::Chinese ? "a 衰變" : "Alpha decay");

@@ -7,12 +7,12 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/StageInput.h"
 #include "runtime/modules/ContentContract.h"
-#include "runtime/modules/ModuleLoader.h"
 #include "runtime/modules/NameSpaceModuleTarget.h"
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/TweenEngine.h"
+#include "tests/physics/support/ModuleHarness.h"
 #include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
@@ -25,34 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TestHost : public rt::Sprite, public rt::ContentHost {
-public:
-    void doback() override {
-        ++backs;
-        removeChildren();
-    }
-    void gojump() override {}
-    void goprev() override {}
-    void gonext() override {}
-    int backs{0};
-};
-
-// The first descendant of that name, breadth first (the list's display sits inside its control).
-std::shared_ptr<rt::DisplayObject> findIn(const std::shared_ptr<rt::DisplayObject>& from,
-                                          const std::string& name) {
-    std::vector<std::shared_ptr<rt::DisplayObject>> level{from};
-    while (!level.empty()) {
-        std::vector<std::shared_ptr<rt::DisplayObject>> next;
-        for (const auto& o : level)
-            if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(o.get()))
-                for (const auto& child : c->childList()) {
-                    if (child->name() == name) return child;
-                    next.push_back(child);
-                }
-        level = std::move(next);
-    }
-    return nullptr;
-}
+using namespace physicstest;
 
 struct EditionCase {
     const char* package;
@@ -65,19 +38,8 @@ protected:
         rt::installStandardFactories(names);
         stage->setFrameRate(30);
         stage->addChild(host);
-        rt::ModuleLoader loader(target, {KESTROVA_CONTENT_DIR, {}});
-        bool done = false;
-        loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { done = true; });
-        loader.load((fs::path(KESTROVA_CONTENT_DIR) / "modules" / (std::string(GetParam().package) + ".kmod"))
-                        .string());
-        clock.advance(0);
-        EXPECT_TRUE(done) << "the bundle loads";
-        module = std::dynamic_pointer_cast<rt::MovieClip>(loader.content());
-        if (module) {
-            host->addChild(module);
-            if (auto* doc = dynamic_cast<rt::ContentDocument*>(module.get())) doc->init();
-            clock.advance(50);
-        }
+        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam().package);
+        if (module) showModule(*host, module, clock);
     }
 
     template <class T = rt::DisplayObject> std::shared_ptr<T> part(const std::string& name) const {
@@ -99,7 +61,7 @@ protected:
         clock.advance(50);
     }
     std::shared_ptr<rt::DisplayObjectContainer> openList() {
-        auto display = findIn(module, "typeDisplay");
+        auto display = findDescendant(module, "typeDisplay");
         click(display);
         return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(display->parent()->getChildAt(1));
     }
@@ -120,7 +82,7 @@ protected:
 TEST_P(DecayModule, StartsOnAlphaWithEveryPartOfTheScreen) {
     ASSERT_TRUE(module);
     auto shownText = std::dynamic_pointer_cast<rt::TextField>(
-        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(findIn(module, "typeDisplay"))
+        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(findDescendant(module, "typeDisplay"))
             ->getChildByName("txt"));
     ASSERT_TRUE(shownText);
     EXPECT_EQ(shownText->text(), GetParam().alpha);

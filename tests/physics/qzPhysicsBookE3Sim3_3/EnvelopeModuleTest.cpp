@@ -8,11 +8,11 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/StageInput.h"
 #include "runtime/modules/ContentContract.h"
-#include "runtime/modules/ModuleLoader.h"
 #include "runtime/modules/NameSpaceModuleTarget.h"
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/text/TextField.h"
+#include "tests/physics/support/ModuleHarness.h"
 #include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
@@ -27,18 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The shelf's side of the contract: doback() takes the module off and counts.
-class TestHost : public rt::Sprite, public rt::ContentHost {
-public:
-    void doback() override {
-        ++backs;
-        removeChildren();
-    }
-    void gojump() override {}
-    void goprev() override {}
-    void gonext() override {}
-    int backs{0};
-};
+using namespace physicstest;
 
 struct EditionCase {
     const char* package;
@@ -50,46 +39,19 @@ protected:
     EnvelopeModule() {
         rt::installStandardFactories(names);
         stage->addChild(host);
-        rt::ModuleLoader loader(target, {KESTROVA_CONTENT_DIR, {}});
-        bool done = false;
-        loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { done = true; });
-        loader.load((fs::path(KESTROVA_CONTENT_DIR) / "modules" / (std::string(GetParam().package) + ".kmod"))
-                        .string());
-        clock.advance(0);
-        EXPECT_TRUE(done) << "the bundle loads";
-        module = std::dynamic_pointer_cast<rt::MovieClip>(loader.content());
+        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam().package);
         if (module) show();
     }
 
     // What the host does on each show: add the module, then init().
-    void show() {
-        host->addChild(module);
-        if (auto* doc = dynamic_cast<rt::ContentDocument*>(module.get())) doc->init();
-        clock.advance(50);
-    }
+    void show() { showModule(*host, module, clock); }
 
-    // The first descendant of that name, breadth first (a list's display sits inside its control).
-    static std::shared_ptr<rt::DisplayObject> find(const std::shared_ptr<rt::DisplayObject>& from,
-                                                   const std::string& name) {
-        std::vector<std::shared_ptr<rt::DisplayObject>> level{from};
-        while (!level.empty()) {
-            std::vector<std::shared_ptr<rt::DisplayObject>> next;
-            for (const auto& o : level)
-                if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(o.get()))
-                    for (const auto& child : c->childList()) {
-                        if (child->name() == name) return child;
-                        next.push_back(child);
-                    }
-            level = std::move(next);
-        }
-        return nullptr;
-    }
     // A part by its path of instance names from the module, "a/b/c".
     template <class T = rt::DisplayObject> std::shared_ptr<T> at(const std::string& path) const {
         std::shared_ptr<rt::DisplayObject> o = module;
         std::istringstream parts(path);
         for (std::string name; o && std::getline(parts, name, '/');)
-            o = find(o, name);
+            o = findDescendant(o, name);
         return std::dynamic_pointer_cast<T>(o);
     }
     int frame(const std::string& path) const {
