@@ -105,11 +105,7 @@ protected:
 
     void click(const std::shared_ptr<rt::DisplayObject>& o) {
         ASSERT_TRUE(o);
-        rt::Rectangle r = o->getBounds(stage.get());
-        const double x = r.x + r.width / 2, y = r.y + r.height / 2;
-        input.move(x, y);
-        input.press(x, y);
-        input.release(x, y);
+        physicstest::clickCentre(input, *stage, *o);
     }
     void press() { click(part("decayButton")); }
     // Opens the list and clicks the row at that position.

@@ -1,11 +1,13 @@
 // What the module tests of the physics packages share: the shelf's side of the content contract, a
-// finder of parts by name, and the loading of a module bundle as the shelf loads it.
+// finder of parts by name, a click at a part's centre, and the loading of a module bundle as the shelf loads
+// it.
 #pragma once
 
 #include "runtime/core/Clock.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/StageInput.h"
 #include "runtime/modules/ContentContract.h"
 #include "runtime/modules/ModuleLoader.h"
 
@@ -68,6 +70,15 @@ inline void showModule(rt::DisplayObjectContainer& host, const std::shared_ptr<r
     host.addChild(module);
     if (auto* doc = dynamic_cast<rt::ContentDocument*>(module.get())) doc->init();
     clock.advance(50);
+}
+
+// Moves to the centre of the object's bounds in the stage's space and presses and releases there.
+inline void clickCentre(rt::StageInput& input, rt::DisplayObject& stage, const rt::DisplayObject& o) {
+    rt::Rectangle r = o.getBounds(&stage);
+    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
+    input.move(x, y);
+    input.press(x, y);
+    input.release(x, y);
 }
 
 } // namespace physicstest

@@ -17,6 +17,19 @@ struct Hostile {
     size_t entries;   // the shelf's buttons once it stands
 };
 
+// Starts the shelf on the real picture loader with the agreement given, and lets the welcome hold
+// and every load that start-up began run out.
+void startWithRealPictures(ShelfHarness& h) {
+    h.pictureFiles = std::make_shared<FilePictureSource>(h.application());
+    h.store("agreed", "true");
+    ASSERT_TRUE(h.start());
+    for (int i = 0; i < 4; ++i)
+        h.turn();
+    h.wait(3000);
+    for (int i = 0; i < 4; ++i)
+        h.turn();
+}
+
 class ShelfHostileCatalogue : public ::testing::TestWithParam<Hostile> {};
 
 TEST_P(ShelfHostileCatalogue, ReachesTheShelf) {
@@ -26,14 +39,7 @@ TEST_P(ShelfHostileCatalogue, ReachesTheShelf) {
     ASSERT_TRUE(fs::exists(reproducer)) << reproducer;
     fs::copy_file(reproducer, h.application() / "gamelist.xml");
     fs::create_directories(h.application() / "images"); // named as a picture by some of them
-    h.pictureFiles = std::make_shared<FilePictureSource>(h.application());
-    h.store("agreed", "true");
-    ASSERT_TRUE(h.start());
-    for (int i = 0; i < 4; ++i)
-        h.turn();
-    h.wait(3000);
-    for (int i = 0; i < 4; ++i)
-        h.turn();
+    ASSERT_NO_FATAL_FAILURE(startWithRealPictures(h));
     EXPECT_TRUE(h.host->continued());
     EXPECT_TRUE(h.host->shelfReady()) << "the start-up stalled";
     EXPECT_EQ(h.host->gcArray.size(), c.entries);
@@ -61,14 +67,7 @@ TEST(ShelfCatalogueFile, AFolderOrADeviceGivesAnEmptyShelf) {
             fs::create_directories(h.application() / "gamelist.xml");
         else
             fs::create_symlink("/dev/zero", h.application() / "gamelist.xml");
-        h.pictureFiles = std::make_shared<FilePictureSource>(h.application());
-        h.store("agreed", "true");
-        ASSERT_TRUE(h.start());
-        for (int i = 0; i < 4; ++i)
-            h.turn();
-        h.wait(3000);
-        for (int i = 0; i < 4; ++i)
-            h.turn();
+        ASSERT_NO_FATAL_FAILURE(startWithRealPictures(h));
         EXPECT_TRUE(h.host->shelfReady()) << kind;
         EXPECT_TRUE(h.host->gcArray.empty());
     }
