@@ -173,6 +173,30 @@ bool FileKeyValueStore::remove(const std::string& key) {
     return writeThrough();
 }
 
+std::vector<std::string> FileKeyValueStore::keys() {
+    refresh();
+    std::vector<std::string> out;
+    out.reserve(m_values.size());
+    for (const auto& entry : m_values)
+        out.push_back(entry.first);
+    return out;
+}
+
+bool FileKeyValueStore::clear() {
+    std::error_code ec;
+    std::filesystem::remove(m_file, ec);
+    if (ec) {
+        debug("store " + rt::quoted(m_file.string()) + ": cannot be deleted: " + ec.message());
+        m_loaded = false; // read the file again: its keys are still there
+        refresh();
+        return false;
+    }
+    m_values.clear();
+    m_loaded = true;
+    m_loadedText.reset();
+    return true;
+}
+
 std::filesystem::path FileKeyValueStoreProvider::fileFor(const std::string& name) const {
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string safe;

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -19,6 +20,9 @@ public:
     std::optional<std::string> get(const std::string& key) override;
     bool set(const std::string& key, const std::string& value) override;
     bool remove(const std::string& key) override;
+    std::vector<std::string> keys() override;
+    // Deletes the file; a file that cannot be deleted keeps its keys for every reader.
+    bool clear() override;
 
     const std::filesystem::path& file() const { return m_file; }
 

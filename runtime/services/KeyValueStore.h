@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -15,6 +16,10 @@ public:
     // Return false when the change could not be made durable (it still holds for this object).
     virtual bool set(const std::string& key, const std::string& value) = 0;
     virtual bool remove(const std::string& key) = 0;
+    // Every key the store holds, in ascending byte order.
+    virtual std::vector<std::string> keys() = 0;
+    // Removes every key together with the store's copy on disk; false when that copy stays.
+    virtual bool clear() = 0;
 };
 
 // Opens stores by name. Two stores opened by the same name see each other's writes.

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -24,6 +25,17 @@ public:
     }
     bool remove(const std::string& key) override {
         m_values.erase(key);
+        ++m_writes;
+        return true;
+    }
+    std::vector<std::string> keys() override {
+        std::vector<std::string> out;
+        for (const auto& entry : m_values)
+            out.push_back(entry.first);
+        return out;
+    }
+    bool clear() override {
+        m_values.clear();
         ++m_writes;
         return true;
     }

@@ -175,3 +175,48 @@ TEST(MemoryKeyValueStore, StoresOfOneNameShareValues) {
     provider.open("lumra")->remove("agreed");
     EXPECT_EQ(provider.open("lumra")->get("agreed"), std::nullopt);
 }
+
+TEST(FileKeyValueStore, KeysListEveryKeyAndClearDeletesTheFileForEveryReader) {
+    TempDir dir;
+    FileKeyValueStoreProvider provider(dir.path());
+    auto writer = provider.open("cookie");
+    auto reader = provider.open("cookie");
+    EXPECT_TRUE(writer->keys().empty());
+    writer->set("b", "2");
+    writer->set("a", "");
+    EXPECT_EQ(reader->keys(), (std::vector<std::string>{"a", "b"}));
+
+    EXPECT_TRUE(reader->clear());
+    EXPECT_FALSE(fs::exists(provider.fileFor("cookie")));
+    EXPECT_TRUE(writer->keys().empty());
+    EXPECT_EQ(writer->get("b"), std::nullopt);
+    EXPECT_TRUE(writer->clear()); // nothing left to delete
+    // The store works on after a clear.
+    writer->set("c", "3");
+    EXPECT_EQ(reader->keys(), std::vector<std::string>{"c"});
+}
+
+TEST(FileKeyValueStore, AClearThatCannotDeleteTheFileKeepsTheKeys) {
+    TempDir dir;
+    FileKeyValueStoreProvider provider(dir.path());
+    auto store = provider.open("cookie");
+    store->set("kept", "1");
+    // A folder with an entry in place of the file cannot be removed as one file.
+    auto file = provider.fileFor("cookie");
+    fs::remove(file);
+    fs::create_directories(file / "entry");
+    auto blocked = provider.open("cookie");
+    DebugCapture debug;
+    EXPECT_FALSE(blocked->clear());
+    EXPECT_TRUE(debug.contains("cannot be deleted"));
+    EXPECT_TRUE(fs::exists(file / "entry"));
+}
+
+TEST(MemoryKeyValueStore, KeysAndClearActOnTheSharedValues) {
+    MemoryKeyValueStoreProvider provider;
+    provider.open("cookie")->set("b", "2");
+    provider.open("cookie")->set("a", "1");
+    EXPECT_EQ(provider.open("cookie")->keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(provider.open("cookie")->clear());
+    EXPECT_TRUE(provider.store("cookie")->values().empty());
+}
