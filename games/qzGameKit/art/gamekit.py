@@ -13,15 +13,17 @@ Games are drawn on 800 x 600; the shelf shows them at 1.28 times, so a target of
 is 44 or more on the shelf.
 """
 import math
+import shutil
 import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parents[2] / "tools"))
-from art import sound, style  # noqa: E402
+from art import REPOSITORY, output, sound, style  # noqa: E402
 from art.library import frame, instance  # noqa: E402
 from art.shapes import circle, close_icon, path, polyline, rrect, shape, tick_icon  # noqa: E402
 from art.text import ENGLISH, Texts, text  # noqa: E402
+import speak  # noqa: E402  (beside this file)
 
 WIDTH, HEIGHT = 800, 600
 MARGIN = 16
@@ -140,6 +142,21 @@ def add_kit(lib, prefix, assets):
     for name, file, samples in kit_sounds():
         sound.write_ogg(assets(file), samples)
         lib.media("sound", n(name), file)
+
+
+def add_voices(lib, prefix, table, folder):
+    """Declares the voices of a table (speak.py) in lib. The files are spoken by hand and committed
+    under folder (relative to the repository); a run into another root copies them there, so the
+    library it writes loads. A voice not yet spoken fails the generator."""
+    for name, file, _ in speak.voices(table):
+        committed = REPOSITORY / folder / file
+        if not committed.is_file():
+            raise FileNotFoundError(f"{committed}: speak the voices first (games/qzGameKit/art/speak.py)")
+        target = Path(output(f"{folder}/{file}"))
+        if target.resolve() != committed.resolve():
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(committed, target)
+        lib.media("sound", prefix + name, file)
 
 
 def kit_sounds():

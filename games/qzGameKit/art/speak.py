@@ -6,7 +6,7 @@ espeak-ng. python3 games/qzGameKit/art/speak.py TABLE.tsv ASSETS_FOLDER
 
 The table is tab-separated with the header "name	file	text": the sound's name after the class
 prefix ("VOmp3"), its file under the assets folder ("media/VO.ogg") and the words. A game's library
-generator declares the same files with voices(TABLE)."""
+generator declares the same files with gamekit.add_voices."""
 import csv
 import os
 import subprocess
