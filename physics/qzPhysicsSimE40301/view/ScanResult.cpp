@@ -17,6 +17,9 @@ void ScanResult::onConstructed() {
     m_containerMask->graphics().endFill();
     addChild(m_containerMask);
     m_imageContainer->setMask(m_containerMask);
+    // Up to 20 turned strips take about 20 ms to compose; the composed picture is kept between
+    // frames and composed again only when a strip comes or goes.
+    m_imageContainer->setCacheAsBitmap(true);
 }
 
 std::shared_ptr<rt::BitmapData> ScanResult::drawPart(const rt::MovieClip& part, int angle, double sideA) {
