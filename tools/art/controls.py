@@ -31,7 +31,8 @@ def panel(x, y, w, h):
 
 
 def window_buttons(lib, reset_name, close_name):
-    """The reset and close buttons; returns their instances at their place, top right."""
+    """The reset and close buttons; returns their instances at their place, top right. A module
+    without a reset button passes None as its name and gets the close button alone."""
     def face(fill, dy=0):
         edge = style.BORDER if fill == style.WHITE else style.ACCENT_DARK
         return path(rrect(0, dy, WINDOW_BUTTON, WINDOW_BUTTON), fill=fill, stroke=edge)
@@ -43,12 +44,14 @@ def window_buttons(lib, reset_name, close_name):
                 [shape(face(style.ACCENT_CHOSEN, style.DOWN_OFFSET), *glyph(c, c + style.DOWN_OFFSET, style.ACCENT_DARK))],
                 [shape(path(rect(0, 0, WINDOW_BUTTON, WINDOW_BUTTON), fill="#000000"))])
 
-    lib.button(reset_name, *states(lambda x, y, colour: reset_icon(x, y, 12, colour)),
-               comment="Reset: back to the starting choices.")
+    placed = []
+    if reset_name is not None:
+        lib.button(reset_name, *states(lambda x, y, colour: reset_icon(x, y, 12, colour)),
+                   comment="Reset: back to the starting choices.")
+        placed.append(instance(reset_name, name="resetButton", x=RESET_X, y=WINDOW_BUTTON_Y))
     lib.button(close_name, *states(lambda x, y, colour: [close_icon(x, y, 9, colour)]),
                comment="Close: back to the shelf.")
-    return [instance(reset_name, name="resetButton", x=RESET_X, y=WINDOW_BUTTON_Y),
-            instance(close_name, name="closeAppButton", x=CLOSE_X, y=WINDOW_BUTTON_Y)]
+    return [*placed, instance(close_name, name="closeAppButton", x=CLOSE_X, y=WINDOW_BUTTON_Y)]
 
 
 def select_button(lib, name, draw, comment=None):
@@ -93,8 +96,9 @@ def check_box(lib, name, comment=None):
     return lib.symbol(name, [shape(*check_mark(0, 0, False))], [shape(*check_mark(0, 0, True))], comment=comment)
 
 
-def drop_down(lib, display_name, row_bg_name, row_name, font, width=384, height=44, row_height=40):
-    """A drop-down list: the display showing the chosen entry, a row's background and a row."""
+def drop_down(lib, display_name, row_bg_name, row_name, font, width=384, height=44, row_height=40, row_text_y=8):
+    """A drop-down list: the display showing the chosen entry, a row's background and a row. A row's
+    text stands row_text_y below its top and reaches no lower than the row's bottom."""
     def display(fill, edge, mark):
         return [shape(path(rrect(0.5, 0.5, width - 1, height - 1), fill=fill, stroke=edge),
                       chevron_icon(width - 24, height / 2, 8, mark), id=1),
@@ -116,9 +120,11 @@ def drop_down(lib, display_name, row_bg_name, row_name, font, width=384, height=
     lib.symbol(row_bg_name, frame(*row_bg(style.WHITE, False), label="up"),
                frame(*row_bg(style.ACCENT_PALE, False), label="over"),
                frame(*row_bg(style.ACCENT_CHOSEN, True), label="selected"), comment="A row's background.")
+    text_height = min(26, row_height - row_text_y)
     lib.symbol(row_name, [instance(row_bg_name, name="bg", id=1),
-                          text("", 12, 8, width - 24, 26, font, html=True, name="txt", id=2),
-                          text("", 12, 8, width - 24, 26, font, color=style.ACCENT_DARK, html=True, name="txt1", id=3)],
+                          text("", 12, row_text_y, width - 24, text_height, font, html=True, name="txt", id=2),
+                          text("", 12, row_text_y, width - 24, text_height, font, color=style.ACCENT_DARK, html=True,
+                               name="txt1", id=3)],
                comment="A row of the drop-down lists: txt as shown, txt1 while the pointer is over it.")
 
 
