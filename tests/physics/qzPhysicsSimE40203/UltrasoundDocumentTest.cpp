@@ -7,14 +7,9 @@
 #include "physics/qzPhysicsSimE40203/view/Main.h"
 #include "physics/qzPhysicsSimE40203/view/myAS/SmartLine.h"
 #include "physics/qzPhysicsUI/ClassManager.h"
-#include "runtime/assets/NameSpace.h"
-#include "runtime/core/Clock.h"
-#include "runtime/display/Stage.h"
-#include "runtime/display/StageInput.h"
-#include "runtime/modules/StandardFactories.h"
 #include "runtime/text/TextField.h"
+#include "tests/physics/qzPhysicsSimE40203/UltrasoundStage.h"
 #include "tests/physics/support/ModuleHarness.h"
-#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +24,10 @@ namespace {
 
 using namespace physicstest;
 
-class UltrasoundDocument : public ::testing::TestWithParam<Edition> {
+class UltrasoundDocument : public ::testing::TestWithParam<Edition>,
+                           protected ultrasoundtest::UltrasoundStage {
 protected:
     UltrasoundDocument() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
         registerClasses(names, GetParam());
         EXPECT_TRUE(names.loadFolder(fs::path(ULTRASOUND_ASSETS_DIR) / folder()));
         doc = names.create<Main>(className(GetParam(), "Main"));
@@ -113,14 +107,7 @@ protected:
         EXPECT_EQ(transmitted().shaftWidth(), 1);
     }
 
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
     qzPhysicsUI::SharedNameSpaceScope shared{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
     std::shared_ptr<Main> doc;
 };
 
@@ -144,8 +131,7 @@ TEST_P(UltrasoundDocument, StartsWithAirOverBodyFatAndEveryPartOfTheArt) {
     EXPECT_EQ(doc->medium1List()->x(), 37.65);
     EXPECT_EQ(doc->medium1List()->y(), 221.9);
     EXPECT_EQ(doc->medium2List()->y(), 400);
-    for (const auto& line : debug.lines())
-        EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+    expectNoPartMissing();
 }
 
 struct ShownPair {

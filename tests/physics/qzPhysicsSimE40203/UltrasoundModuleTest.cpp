@@ -1,17 +1,12 @@
 // Both bundles of the ultrasound module loaded as the shelf loads them, put on a stage under a
 // host, driven by pointer clicks through a complete show, closed through their close button, and
 // photographed.
-#include "runtime/assets/NameSpace.h"
-#include "runtime/core/Clock.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Stage.h"
-#include "runtime/display/StageInput.h"
 #include "runtime/modules/NameSpaceModuleTarget.h"
-#include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/text/TextField.h"
+#include "tests/physics/qzPhysicsSimE40203/UltrasoundStage.h"
 #include "tests/physics/support/ModuleHarness.h"
-#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +24,10 @@ struct EditionCase {
     const char* water; // medium 1's display after picking water
 };
 
-class UltrasoundModule : public ::testing::TestWithParam<EditionCase> {
+class UltrasoundModule : public ::testing::TestWithParam<EditionCase>,
+                         protected ultrasoundtest::UltrasoundStage {
 protected:
     UltrasoundModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
         module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam().package);
         if (module) showModule(*host, module, clock);
     }
@@ -68,14 +62,7 @@ protected:
         click(rows->getChildAt(row));
     }
 
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
     rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
     std::shared_ptr<rt::MovieClip> module;
 };
 
@@ -98,8 +85,7 @@ TEST_P(UltrasoundModule, AShowOfWaterOverBoneByClicksThenClose) {
         ASSERT_TRUE(percent);
         EXPECT_EQ(percent->text(), percentages[i]);
     }
-    for (const auto& line : debug.lines())
-        EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+    expectNoPartMissing();
     click(find("closeAppButton"));
     EXPECT_EQ(host->backs, 1);
 }
