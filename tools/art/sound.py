@@ -15,6 +15,15 @@ def tone(frequency, seconds, volume=0.5, fade=0.01):
     return _shaped([math.sin(2 * math.pi * frequency * i / RATE) for i in range(int(seconds * RATE))], volume, fade)
 
 
+def loop_tone(frequency, seconds=1.0, volume=0.5):
+    """A sine for a looping sound: a whole number of cycles in a whole number of samples and no
+    fades, so that its end meets its beginning without a click. The length is about seconds; the
+    frequency moves to fit (not at all for a whole frequency over whole seconds)."""
+    cycles = max(1, round(frequency * seconds))
+    n = round(cycles * RATE / frequency)
+    return [volume * math.sin(2 * math.pi * cycles * i / n) for i in range(n)]
+
+
 def chirp(start, end, seconds, volume=0.5, fade=0.01):
     """A sine whose frequency glides linearly from start to end."""
     n = int(seconds * RATE)
