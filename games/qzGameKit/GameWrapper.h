@@ -5,15 +5,14 @@
 
 #include "games/qzGameKit/GameView.h"
 
-#include "runtime/display/Sprite.h"
+#include "runtime/display/MovieClip.h"
 
 #include <memory>
 #include <string>
 
 namespace rt {
 class Event;
-class MovieClip;
-} // namespace rt
+}
 
 namespace qzGameKit {
 
@@ -28,7 +27,7 @@ struct WrapperSettings {
 };
 
 // Offers neither init nor closeViewer of the content contract: the game starts on being added.
-class GameWrapper : public rt::Sprite {
+class GameWrapper : public rt::MovieClip {
 public:
     GameWrapper(GameAssets assets, WrapperSettings settings);
 
