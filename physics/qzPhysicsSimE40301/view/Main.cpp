@@ -158,7 +158,7 @@ void Main::takeScan() {
     const int angle = scanAngle(xRay ? xRay->rotation() : 0);
     if (scanResult && part) scanResult->scan(*part, angle);
     setScanCount(_scanCount + 1);
-    if (isAuto) setManualAngle(angle);
+    setManualAngle(angle);
     if (xRay) xRay->scan();
 }
 
@@ -191,6 +191,11 @@ void Main::onSelectPart(rt::Event&) {
 }
 
 void Main::onXRayMouseHandler(rt::MouseEvent& e) {
+    // A release always ends the drag, so no stage listener outlives it.
+    if (e.type() == rt::MouseEvent::MOUSE_UP) {
+        stopWatchingPointer();
+        return;
+    }
     if (!isManual) return;
     if (e.type() == rt::MouseEvent::MOUSE_DOWN) {
         rt::Stage* s = stage();
@@ -207,8 +212,6 @@ void Main::onXRayMouseHandler(rt::MouseEvent& e) {
         const double rotation = ringRotationToward(pointer.x - part->x(), pointer.y - part->y());
         setRingRotation(rotation);
         setManualAngle(scanAngle(rotation));
-    } else if (e.type() == rt::MouseEvent::MOUSE_UP) {
-        stopWatchingPointer();
     }
 }
 

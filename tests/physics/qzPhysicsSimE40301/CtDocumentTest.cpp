@@ -14,6 +14,7 @@
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/text/TextField.h"
 #include "tests/physics/support/ModuleHarness.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,40 @@ TEST_P(CtDocument, InitInTheMiddleOfASeriesStopsIt) {
     EXPECT_EQ(textOf("scanCountTxt"), "0");
     scanTimes(1);
     EXPECT_EQ(strips(), 1) << "the scan button takes the pointer again";
+}
+
+TEST_P(CtDocument, AnUnreadableStepFallsBackTo360OverNWithADebugLine) {
+    ASSERT_TRUE(doc);
+    rt::test::DebugCapture debug;
+    checkAuto();
+    click("numRightButton");
+    find<rt::TextField>("sepTxt")->setText("ninety");
+    click("scanButton");
+    clock.advance(2500);
+    EXPECT_EQ(stripAngles(), (std::vector<int>{0, 90, 180, 270}));
+    EXPECT_TRUE(debug.contains("ninety"));
+}
+
+// A document whose art lacks every part: it starts, takes a reset and a scan press, and says what is missing.
+TEST(CtDocumentWithoutArt, StartsAndTakesClicksWithDebugLines) {
+    rt::VirtualClock clock;
+    rt::ClockScope clockScope{clock};
+    rt::test::DebugCapture debug;
+    auto host = std::make_shared<TestHost>();
+    auto doc = std::make_shared<Main>(Edition::English);
+    host->addChild(doc);
+    doc->onConstructed();
+    doc->init();
+    for (const char* name : {"scanButton", "resetButton", "numRightButton"}) {
+        auto target = std::make_shared<rt::Sprite>();
+        target->setName(name);
+        doc->addChild(target);
+        rt::MouseEvent click(rt::MouseEvent::CLICK);
+        target->dispatchEvent(click);
+    }
+    clock.advance(1000);
+    EXPECT_EQ(doc->scanCount(), 0);
+    EXPECT_TRUE(debug.contains("part \"xRay\" missing"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, CtDocument,
