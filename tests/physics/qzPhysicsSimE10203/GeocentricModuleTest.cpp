@@ -1,0 +1,102 @@
+// Both bundles of the geocentric model loaded as the shelf loads them, put on a stage under a host,
+// run by pointer clicks with two trails on, closed through their close button, and photographed.
+#include "physics/qzPhysicsUI/SCheckBox.h"
+#include "runtime/assets/NameSpace.h"
+#include "runtime/core/Clock.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/StageInput.h"
+#include "runtime/modules/NameSpaceModuleTarget.h"
+#include "runtime/modules/StandardFactories.h"
+#include "runtime/render/StageRenderer.h"
+#include "tests/physics/support/ModuleHarness.h"
+#include "tests/support/DebugCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace physicstest;
+
+class GeocentricModule : public ::testing::TestWithParam<const char*> {
+protected:
+    GeocentricModule() {
+        rt::installStandardFactories(names);
+        stage->addChild(host);
+        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam());
+        if (module) showModule(*host, module, clock);
+    }
+
+    void click(const std::string& name) {
+        auto o = findDescendant(module, name);
+        ASSERT_TRUE(o) << name;
+        clickCentre(input, *stage, *o);
+    }
+    int segments(const std::string& trail) const {
+        int n = 0;
+        for (const auto& c :
+             std::dynamic_pointer_cast<rt::Sprite>(findDescendant(module, trail))->graphics().commands())
+            n += std::holds_alternative<rt::gfx::LineTo>(c);
+        return n;
+    }
+
+    rt::VirtualClock clock;
+    rt::ClockScope clockScope{clock};
+    rt::test::DebugCapture debug;
+    rt::NameSpace names;
+    rt::NameSpaceModuleTarget target{names};
+    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
+    rt::StageInput input{stage};
+    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
+    std::shared_ptr<rt::MovieClip> module;
+};
+
+TEST_P(GeocentricModule, RunsWithTwoTrailsAndClosesBackToTheShelf) {
+    ASSERT_TRUE(module);
+    for (const auto& line : debug.lines())
+        EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+    click("startButton");
+    click("venCb");
+    click("marsCb");
+    clock.advance(6000);
+    EXPECT_TRUE(findDescendant(module, "venTrail")->visible());
+    EXPECT_GT(segments("venTrail"), 150);
+    EXPECT_GT(segments("marsTrail"), 150);
+    EXPECT_FALSE(findDescendant(module, "merTrail")->visible());
+    click("pauseButton");
+    click("resetButton");
+    EXPECT_EQ(segments("venTrail"), 0);
+    EXPECT_FALSE(findDescendant(module, "venTrail")->visible());
+    click("closeAppButton");
+    EXPECT_EQ(host->backs, 1);
+}
+
+// Writes pictures of the screen for the docs and the catalogue: the start, and every trail drawn
+// over one and a half revolutions of the Sun.
+TEST_P(GeocentricModule, Photographs) {
+    ASSERT_TRUE(module);
+    fs::path dir = fs::path(KESTROVA_BINARY_DIR) / "screenshots";
+    fs::create_directories(dir);
+    const std::string base = (dir / GetParam()).string();
+    EXPECT_TRUE(rt::saveStagePng(*stage, base + ".png"));
+    for (const char* box : {"merCb", "venCb", "marsCb", "jupCb", "satCb"})
+        click(box);
+    click("startButton");
+    clock.advance(28125);
+    click("pauseButton");
+    EXPECT_TRUE(rt::saveStagePng(*stage, base + "_trails.png"));
+    click("defCb");
+    click("epiCb");
+    EXPECT_TRUE(rt::saveStagePng(*stage, base + "_trails_only.png"));
+    EXPECT_GT(fs::file_size(base + "_trails.png"), 10000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, GeocentricModule,
+                         ::testing::Values("qzPhysicsSimE10203", "qzPhysicsSimE10203_ce"),
+                         [](const auto& edition) { return std::string(edition.param); });
+
+} // namespace
