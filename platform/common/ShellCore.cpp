@@ -8,8 +8,10 @@
 namespace shell {
 
 ShellCore::ShellCore(rt::Clock& clock, rt::Services& services, SoundOutput sound)
-    : m_clock(clock), m_services(services), m_clockScope(clock), m_tweens(rt::TweenEngine::create(clock)),
-      m_tweenScope(*m_tweens), m_sound(std::make_unique<rt::SoundSystem>(clock, nullptr)),
+    : m_clock(clock), m_services(services), m_clockScope(clock),
+      m_moduleServices({services.clipboard, services.saveDialog, services.memory}),
+      m_tweens(rt::TweenEngine::create(clock)), m_tweenScope(*m_tweens),
+      m_sound(std::make_unique<rt::SoundSystem>(clock, nullptr)),
       m_soundWanted(sound == SoundOutput::Device) {
     rt::installStandardFactories(m_names);
     rt::SoundSystem::install(m_sound.get());

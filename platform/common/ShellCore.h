@@ -1,11 +1,13 @@
 // What both shells set up alike around their own clock and services: the tween engine, the shared
 // name space with the standard creator hooks, the sound system, the 1024 x 768 stage at the
-// settings' frame rate and its input driver. The clock, the tween engine and the sound system are
-// the installed ones for the core's lifetime.
+// settings' frame rate and its input driver. The clock, the tween engine, the sound system and the
+// services that modules reach (clipboard, save dialog, process memory) are the installed ones for
+// the core's lifetime.
 #pragma once
 
 #include "platform/common/ShellContext.h"
 #include "runtime/display/StageInput.h"
+#include "runtime/modules/ModuleServices.h"
 #include "runtime/tween/TweenEngine.h"
 
 #include <memory>
@@ -45,6 +47,7 @@ private:
     rt::Clock& m_clock;
     rt::Services& m_services;
     rt::ClockScope m_clockScope;
+    rt::ModuleServicesScope m_moduleServices;
     std::shared_ptr<rt::TweenEngine> m_tweens;
     rt::TweenEngineScope m_tweenScope;
     std::unique_ptr<rt::SoundSystem> m_sound;

@@ -1,9 +1,11 @@
 // What a module's code exports. A module source file ends with
 //   KESTROVA_MODULE(registerModule)
-// where registerModule(rt::ModuleContext&) registers the module's classes in the name space.
+// where registerModule(rt::ModuleContext&) registers the module's classes in the name space and
+// keeps what it needs of the services.
 #pragma once
 
 #include "runtime/modules/BundleManifest.h"
+#include "runtime/modules/ModuleServices.h"
 
 namespace rt {
 
@@ -12,6 +14,7 @@ class NameSpace;
 struct ModuleContext {
     NameSpace& nameSpace;
     const BundleManifest& manifest;
+    const ModuleServices& services; // the installed ones; each may be empty
 };
 
 } // namespace rt

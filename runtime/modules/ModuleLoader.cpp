@@ -77,7 +77,7 @@ ModuleLoader::install(const Bytes& bytes, bool mustVerify, const std::string& or
         names.rollback(checkpoint);
         return rt::fail(reason);
     };
-    ModuleContext context{names, bundle->manifest};
+    ModuleContext context{names, bundle->manifest, ModuleServices::current()};
     try {
         code->registerInto(context);
     } catch (...) {

@@ -1,6 +1,8 @@
 // The headless shell end to end: a test scene is shown, clicked, dumped and photographed.
 #include "platform/headless/HeadlessShell.h"
 
+#include "runtime/modules/ModuleServices.h"
+
 #include "runtime/display/Sprite.h"
 #include "runtime/render/ImageCodec.h"
 #include "runtime/services/FakeWebViewFactory.h"
@@ -117,6 +119,16 @@ TEST_F(HeadlessShellTest, TypedTextReachesTheFocusedFieldCharacterByCharacter) {
         *script);
     EXPECT_EQ(status, 0) << out.str();
     EXPECT_EQ(field->text(), "h\xC3\xA9 \xE4\xBD\xA0\xE5\xA5\xBD");
+}
+
+TEST_F(HeadlessShellTest, ModulesReachTheShellsClipboardSaveDialogAndMemory) {
+    std::ostringstream out;
+    headless::HeadlessShell shell({dir / "app", dir / "storage", "desktop", 1920, 1080}, out);
+    const rt::ModuleServices& installed = rt::ModuleServices::current();
+    EXPECT_EQ(installed.clipboard, shell.services().clipboard);
+    EXPECT_EQ(installed.saveDialog, shell.services().saveDialog);
+    EXPECT_EQ(installed.memory, shell.services().memory);
+    EXPECT_TRUE(installed.clipboard && installed.saveDialog && installed.memory);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "runtime/core/Clock.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/modules/ContentContract.h"
+#include "runtime/modules/LibraryFonts.h"
+#include "runtime/modules/ModuleServices.h"
 #include "runtime/modules/NameSpaceModuleTarget.h"
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/text/TextField.h"
@@ -82,6 +84,18 @@ TEST_F(ModuleLoaderTest, LoadsByPathAndByBytesAndCreatesTheDocument) {
     ASSERT_TRUE(zhDoc);
     EXPECT_EQ(text(*zhDoc, "title"), "測試模組");
     EXPECT_TRUE(names.createSound("kestrovaTest_ping_ce"));
+}
+
+TEST_F(ModuleLoaderTest, TheModuleIsGivenTheInstalledServices) {
+    auto clipboard = std::make_shared<rt::MemoryClipboard>();
+    {
+        rt::ModuleServicesScope installed({clipboard, nullptr, nullptr});
+        ASSERT_TRUE(load([&](rt::ModuleLoader& l) { l.load(en.string()); }));
+    }
+    EXPECT_EQ(clipboard->text(), "kestrovaTest");
+    EXPECT_FALSE(rt::ModuleServices::current().clipboard) << "the scope put the previous (none) back";
+    ASSERT_TRUE(load([&](rt::ModuleLoader& l) { l.load(zh.string()); }));
+    EXPECT_EQ(clipboard->text(), "kestrovaTest") << "without installed services the module gets none";
 }
 
 TEST_F(ModuleLoaderTest, EditionsKeepSeparateClassLevelState) {
@@ -189,6 +203,30 @@ TEST_F(ModuleLoaderTest, ALoaderDestroyedBeforeItsTurnReportsNothing) {
     }
     clock.advance(0);
     EXPECT_FALSE(heard);
+}
+
+TEST(LibraryFonts, AFontAssetRegistersByItsNameAndBadOnesFailNamingIt) {
+    const fs::path source = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
+    if (!fs::exists(source)) GTEST_SKIP() << "fonts-noto-core is not installed";
+    rt::test::DebugCapture debug;
+    rt::NameSpace names;
+    rt::FileMap files;
+    const std::string xml = "<library><font name=\"font1_2\" family=\"Library Face\" file=\"a.ttf\"/>"
+                            "<font name=\"junk_2\" family=\"Junk\" file=\"b.ttf\"/></library>";
+    files["library.xml"] = rt::Bytes(xml.begin(), xml.end());
+    files["a.ttf"] = readBytes(source);
+    files["b.ttf"] = rt::Bytes{'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'};
+    ASSERT_TRUE(names.loadFiles(files).ok());
+
+    auto family = rt::registerFontAsset(names, "font1_2");
+    ASSERT_TRUE(family) << family.error();
+    EXPECT_EQ(*family, "Noto Sans") << "the family inside the file";
+    auto missing = rt::registerFontAsset(names, "font9_2");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find("\"font9_2\""), std::string::npos) << missing.error();
+    auto junk = rt::registerFontAsset(names, "junk_2");
+    ASSERT_FALSE(junk);
+    EXPECT_NE(junk.error().find("\"junk_2\""), std::string::npos) << junk.error();
 }
 
 } // namespace

@@ -74,4 +74,36 @@ TEST(TextFont, BadFontFilesAreRefusedWithADebugLine) {
     fs::remove(junk);
 }
 
+TEST(TextFont, FontBytesRegisterOnceAndTheirFamilyIsListed) {
+    const fs::path source = "/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf";
+    if (!fs::exists(source)) GTEST_SKIP() << "fonts-noto-mono is not installed";
+    std::ifstream in(source, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    rt::FontRegistry& registry = rt::FontRegistry::shared();
+    EXPECT_EQ(registry.registerBytes(bytes, "font1_2"), "Noto Sans Mono");
+    const std::size_t count = registry.fonts().size();
+    EXPECT_EQ(registry.registerBytes(bytes, "font1_2_ce"), "Noto Sans Mono") << "the same bytes again";
+    EXPECT_EQ(registry.fonts().size(), count);
+    const auto families = registry.families();
+    EXPECT_EQ(std::count(families.begin(), families.end(), "Noto Sans Mono"), 1);
+    EXPECT_TRUE(registry.hasFamily("Noto Sans Mono"));
+
+    // A field in that family is laid out in it.
+    rt::TextField f;
+    rt::TextFormat format;
+    format.font = "Noto Sans Mono";
+    f.setDefaultTextFormat(format);
+    f.setText("iiii");
+    rt::TextField wide;
+    wide.setText("iiii");
+    EXPECT_GT(f.textWidth(), wide.textWidth()) << "a monospaced i is wider";
+
+    DebugCapture debug;
+    EXPECT_EQ(registry.registerBytes({'n', 'o', 'p', 'e'}, "junk"), std::nullopt);
+    EXPECT_EQ(registry.registerBytes({}, "empty"), std::nullopt);
+    EXPECT_TRUE(debug.contains("\"junk\""));
+    EXPECT_EQ(registry.fonts().size(), count);
+}
+
 } // namespace

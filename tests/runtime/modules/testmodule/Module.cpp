@@ -1,4 +1,5 @@
-// The test module's entry point: registers the document class under the edition's package.
+// The test module's entry point: registers the document class under the edition's package and, to
+// show what it was given, writes its package on the clipboard of its services when it has one.
 #include "Edition.h"
 #include "TestDocument.h"
 #include "runtime/assets/NameSpace.h"
@@ -10,6 +11,7 @@ namespace {
 
 void registerModule(rt::ModuleContext& context) {
     context.nameSpace.registerClass<kestrovaTest::TestDocument>(std::string(kestrovaTest::PACKAGE) + ".Main");
+    if (context.services.clipboard) context.services.clipboard->setText(kestrovaTest::PACKAGE);
 }
 
 } // namespace
