@@ -101,6 +101,17 @@ TEST_F(Tasks, WorkThatSignalsAtOnceEndsItsTaskInsideDoTask) {
     EXPECT_FALSE(source->hasEventListener(TaskEvent::TASK_EVENT_TASK_END));
 }
 
+TEST_F(Tasks, AnEventTaskWithoutASourceRunsNoWorkAndSaysWhy) {
+    rt::test::DebugCapture debug;
+    manager.addEventTask(nullptr, zev::taskFunction(note("work")));
+    manager.addCallBackFunction(note("done"));
+    manager.start();
+    clock.advance(1000);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(debug.contains("EventTask: no event source, so the task cannot end"));
+    EXPECT_EQ(manager.pendingTasks(), 1);
+}
+
 TEST_F(Tasks, StopAndClearInATimeTaskStopsItsEndAndItsDelayedFunctions) {
     manager.addTimeTask(500, {TimeEntry(100, note("early")), TimeEntry(300, note("late"))});
     manager.addTimeTask(100, {note("never")});

@@ -12,7 +12,10 @@ EventTask::~EventTask() { release(); }
 void EventTask::doTask() {
     rt::debug("");
     rt::debug("------ Event Task Start ------");
-    if (!m_myDispatcher) return;
+    if (!m_myDispatcher) {
+        rt::debug("EventTask: no event source, so the task cannot end");
+        return;
+    }
     // Listening starts before the work, so work that ends at once ends the task at once.
     m_listener = m_myDispatcher->addEventListener(TaskEvent::TASK_EVENT_TASK_END, *this,
                                                   [this](rt::Event& event) { onSourceEnd(event); });
