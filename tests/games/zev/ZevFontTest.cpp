@@ -1,6 +1,8 @@
 // The embedded fonts by name, from the library's own asset library.
 #include "games/zev/utils/ZevFont.h"
 #include "runtime/assets/NameSpace.h"
+#include "runtime/modules/LibraryFonts.h"
+#include "runtime/text/FontRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -36,4 +38,20 @@ TEST_F(ZevFonts, AnyOtherNameAnswersNone) {
 TEST(ZevFont, WithoutTheLibraryEvenAConstantAnswersNone) {
     rt::NameSpace empty;
     EXPECT_EQ(ZevFont::getFont(empty, ZevFont::FONT_KIDS_PLAIN), nullptr);
+}
+
+TEST_F(ZevFonts, EachAssetDeclaresAFamilyThatNamesItsFace) {
+    // The family inside the file, or with its style after it (the legacy family name, which picks
+    // that one face even beside the family's other faces).
+    for (const char* name : {ZevFont::FONT_KIDS_PLAIN, ZevFont::FONT_VAGROUNDEDSTD_THIN}) {
+        auto font = ZevFont::getFont(names, name);
+        ASSERT_TRUE(font);
+        auto family = rt::registerFontAsset(names, font->name);
+        ASSERT_TRUE(family.ok()) << family.error();
+        std::string style;
+        for (const auto& registered : rt::FontRegistry::shared().fonts())
+            if (registered.family == *family) style = registered.style;
+        EXPECT_TRUE(font->family == *family || font->family == *family + " " + style)
+            << name << ": " << font->family << " against " << *family << " " << style;
+    }
 }
