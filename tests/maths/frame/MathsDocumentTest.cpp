@@ -182,7 +182,7 @@ TEST_F(MathsDocument, ClassNamesAreDottedAndShortOnRequest) {
     auto win = AppLib::makeWin<qzMath::GraphWin>();
     EXPECT_EQ(Helper::getClassName(*win), "qzMath.GraphWin");
     EXPECT_EQ(Helper::getClassName(*win, true), "GraphWin");
-    EXPECT_EQ(Helper::getClassName(*host), "mathstest.TestHost");
+    EXPECT_EQ(Helper::getClassName(*host), "rt.test.TestHost");
     Helper::clearContainer(nullptr);
     Helper::clearContainer(host.get());
     EXPECT_EQ(host->numChildren(), 0);

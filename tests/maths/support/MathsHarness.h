@@ -1,4 +1,4 @@
-// What the maths tests share: the host's side of the content contract, and a test scene with a
+// What the maths tests share: a test scene with a
 // virtual clock, a 1024 x 768 stage with input, a null sound system, fake module services and a
 // fixture library (a folder) loaded into a name space that the frame is attached to. G and Config
 // start empty in every test and are emptied again after it.
@@ -19,6 +19,7 @@
 #include "runtime/sound/NullSoundSink.h"
 #include "runtime/sound/SoundSystem.h"
 #include "tests/support/DebugCapture.h"
+#include "tests/support/HostStub.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,7 @@
 
 namespace mathstest {
 
-// The shelf's side of the contract: doback() takes the tool off and counts.
-class TestHost : public rt::Sprite, public rt::ContentHost {
-public:
-    void doback() override {
-        ++backs;
-        removeChildren();
-    }
-    void gojump() override {}
-    void goprev() override {}
-    void gonext() override {}
-    int backs{0};
-};
+using rt::test::TestHost;
 
 class MathsScene : public ::testing::Test {
 protected:
@@ -57,16 +47,7 @@ protected:
     }
 
     // A press and release at the centre of the object's bounds on the stage.
-    void clickCentre(const rt::DisplayObject& o) {
-        rt::Rectangle r = o.getBounds(stage.get());
-        const double x = r.x + r.width / 2, y = r.y + r.height / 2;
-        click(x, y);
-    }
-    void click(double x, double y) {
-        input.move(x, y);
-        input.press(x, y);
-        input.release(x, y);
-    }
+    void clickCentre(const rt::DisplayObject& o) { rt::test::clickCentre(input, *stage, o); }
 
     rt::VirtualClock clock;
     rt::ClockScope clockScope{clock};

@@ -6,10 +6,9 @@
 #include "runtime/core/Clock.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Sprite.h"
-#include "runtime/display/StageInput.h"
 #include "runtime/modules/ContentContract.h"
 #include "runtime/modules/ModuleLoader.h"
+#include "tests/support/HostStub.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +19,8 @@
 
 namespace physicstest {
 
-// The shelf's side of the contract: doback() takes the module off and counts.
-class TestHost : public rt::Sprite, public rt::ContentHost {
-public:
-    void doback() override {
-        ++backs;
-        removeChildren();
-    }
-    void gojump() override {}
-    void goprev() override {}
-    void gonext() override {}
-    int backs{0};
-};
+using rt::test::clickCentre;
+using rt::test::TestHost;
 
 // The first descendant of that name, breadth first (a list's display sits inside its control).
 inline std::shared_ptr<rt::DisplayObject> findDescendant(const std::shared_ptr<rt::DisplayObject>& from,
@@ -70,15 +59,6 @@ inline void showModule(rt::DisplayObjectContainer& host, const std::shared_ptr<r
     host.addChild(module);
     if (auto* doc = dynamic_cast<rt::ContentDocument*>(module.get())) doc->init();
     clock.advance(50);
-}
-
-// Moves to the centre of the object's bounds in the stage's space and presses and releases there.
-inline void clickCentre(rt::StageInput& input, rt::DisplayObject& stage, const rt::DisplayObject& o) {
-    rt::Rectangle r = o.getBounds(&stage);
-    const double x = r.x + r.width / 2, y = r.y + r.height / 2;
-    input.move(x, y);
-    input.press(x, y);
-    input.release(x, y);
 }
 
 } // namespace physicstest
