@@ -69,7 +69,7 @@ def dialog(lib, symbol_name, message, font, buttons=(), close=None, width=DIALOG
     so that the frame's move and scale bring it to the panel's top right corner."""
     items = [shape(path(rrect(0, 0, width, height), fill=style.WHITE, stroke=style.BORDER),
                    path(rrect(0, 0, width, 8, 4), fill=ACCENT)),
-             text(message, 32, 48, width - 64, height - 48 - BUTTON_HEIGHT - 48, font, size=style.LABEL_SIZE + 2,
+             text(message, 32, 64, width - 64, height - 64 - BUTTON_HEIGHT - 40, font, size=style.LABEL_SIZE + 2,
                   align="center", multiline=True)]
     gap = 24
     row = len(buttons) * BUTTON_WIDTH + (len(buttons) - 1) * gap
