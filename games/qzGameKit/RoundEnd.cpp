@@ -13,6 +13,10 @@ RoundEndSound roundEndSound(const std::string& rewardWord, const std::string& re
     return {"keep_tryingmp3", "keeptry"};
 }
 
+AfterRoundEnd afterRoundEnd(int level, int rightCount) {
+    return level == 1 && rightCount >= MARK_COUNT ? AfterRoundEnd::LevelTwo : AfterRoundEnd::PlayAgain;
+}
+
 std::shared_ptr<rt::MovieClip> showNiceTry(const GameAssets& assets, rt::DisplayObjectContainer& gamePanel,
                                            int rightCount, int earnedFrame) {
     auto panel = assets.clip("NiceTryMc");

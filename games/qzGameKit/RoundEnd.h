@@ -23,6 +23,12 @@ struct RoundEndSound {
 // rewardWord + n + "mp3" under rewardId for n >= 2, else "keep_tryingmp3" under "keeptry".
 RoundEndSound roundEndSound(const std::string& rewardWord, const std::string& rewardId, int rightCount);
 
+// What follows the end of the round-end sound: level 2 (a new round LEVEL_TWO_DELAY_MS later, with
+// the level-up voice) after five right at level 1; else the play-again panel. There is no level 3.
+enum class AfterRoundEnd { LevelTwo, PlayAgain };
+constexpr double LEVEL_TWO_DELAY_MS = 3000;
+AfterRoundEnd afterRoundEnd(int level, int rightCount);
+
 // Adds classPrefix + "NiceTryMc" on top of the game panel with marks 1 to n at earnedFrame, the
 // others at frame 1, and boundMc at boundFrame(n). Null (and a debug line) when the library has no such
 // panel.

@@ -77,6 +77,14 @@ TEST(GameKitRoundEnd, RewardFromTwoRightElseKeepTrying) {
     EXPECT_EQ(qzGameKit::roundEndSound("bones", "NiceTry", 0), (RoundEndSound{"keep_tryingmp3", "keeptry"}));
 }
 
+TEST(GameKitRoundEnd, LevelTwoOnlyAfterFiveRightAtLevelOne) {
+    using qzGameKit::AfterRoundEnd;
+    EXPECT_EQ(qzGameKit::afterRoundEnd(1, 5), AfterRoundEnd::LevelTwo);
+    EXPECT_EQ(qzGameKit::afterRoundEnd(1, 4), AfterRoundEnd::PlayAgain);
+    EXPECT_EQ(qzGameKit::afterRoundEnd(1, 0), AfterRoundEnd::PlayAgain);
+    EXPECT_EQ(qzGameKit::afterRoundEnd(2, 5), AfterRoundEnd::PlayAgain); // no level 3
+}
+
 TEST(GameKitClock, TextAndColourBySecondsLeft) {
     struct Case {
         int seconds;
@@ -99,6 +107,12 @@ struct TickLog {
     qzGameKit::TickFunction letter(char c) {
         return qzGameKit::makeTickFunction([this, c] { log.push_back(c); });
     }
+    // The letters of one pass.
+    std::string pass(EnterFrameManagement& ticks) {
+        log.clear();
+        ticks.tickPass();
+        return log;
+    }
 };
 
 TEST(GameKitTickPass, AFunctionAddedTwiceRunsTwiceAndNeedsTwoRemovals) {
@@ -109,16 +123,11 @@ TEST(GameKitTickPass, AFunctionAddedTwiceRunsTwiceAndNeedsTwoRemovals) {
     ticks.addEnterFrameEvent(a);
     ticks.addEnterFrameEvent(b);
     ticks.addEnterFrameEvent(a);
-    ticks.tickPass();
-    EXPECT_EQ(t.log, "aba");
+    EXPECT_EQ(t.pass(ticks), "aba");
     ticks.removeEnterFrameEvent(a);
-    t.log.clear();
-    ticks.tickPass();
-    EXPECT_EQ(t.log, "ba");
+    EXPECT_EQ(t.pass(ticks), "ba");
     ticks.removeEnterFrameEvent(a);
-    t.log.clear();
-    ticks.tickPass();
-    EXPECT_EQ(t.log, "b");
+    EXPECT_EQ(t.pass(ticks), "b");
 }
 
 TEST(GameKitTickPass, RemovingAnAbsentFunctionChangesNothingAndTheLastDropsTheList) {
@@ -132,8 +141,7 @@ TEST(GameKitTickPass, RemovingAnAbsentFunctionChangesNothingAndTheLastDropsTheLi
     EXPECT_EQ(ticks.size(), 1u);
     ticks.removeEnterFrameEvent(a);
     EXPECT_FALSE(ticks.hasList());
-    ticks.tickPass();
-    EXPECT_EQ(t.log, "");
+    EXPECT_EQ(t.pass(ticks), "");
 }
 
 TEST(GameKitTickPass, AFunctionRemovingItselfMakesTheNextMissThatPass) {
@@ -149,11 +157,8 @@ TEST(GameKitTickPass, AFunctionRemovingItselfMakesTheNextMissThatPass) {
     ticks.addEnterFrameEvent(self);
     ticks.addEnterFrameEvent(b);
     ticks.addEnterFrameEvent(c);
-    ticks.tickPass();
-    EXPECT_EQ(t.log, "sc");
-    t.log.clear();
-    ticks.tickPass();
-    EXPECT_EQ(t.log, "bc");
+    EXPECT_EQ(t.pass(ticks), "sc");
+    EXPECT_EQ(t.pass(ticks), "bc");
 }
 
 TEST(GameKitTickPass, APassEndsWhenItsListIsDropped) {
@@ -169,10 +174,8 @@ TEST(GameKitTickPass, APassEndsWhenItsListIsDropped) {
     });
     ticks.addEnterFrameEvent(last);
     ticks.addEnterFrameEvent(later);
-    ticks.tickPass();
-    EXPECT_EQ(t.log, "x");
-    ticks.tickPass();
-    EXPECT_EQ(t.log, "xl");
+    EXPECT_EQ(t.pass(ticks), "x");
+    EXPECT_EQ(t.pass(ticks), "l");
 }
 
 } // namespace
