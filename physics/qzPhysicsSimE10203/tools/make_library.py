@@ -36,7 +36,7 @@ ORBITS = {  # body: (deferent radius, deferent angle, epicycle radius, angle on 
     "jupiter": (256, 250, 30, 0),
     "saturn": (298, 20, 24, 0),
 }
-SUN_RADIUS, MOON_RADIUS, MOON_ANGLE = 172, 38, 120
+SUN_RADIUS, MOON_RADIUS, MOON_ANGLE = 172, 46, 120
 RUNNERS = {"mercury": "Mercury", "venus": "Venus", "mars": "Mars", "jupiter": "Jupiter", "saturn": "Saturn"}
 TRAILS = {"mercury": ("merTrail", "merCb"), "venus": ("venTrail", "venCb"), "mars": ("marsTrail", "marsCb"),
           "jupiter": ("jupTrail", "jupCb"), "saturn": ("satTrail", "satCb")}

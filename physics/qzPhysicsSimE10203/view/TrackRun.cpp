@@ -4,16 +4,10 @@
 #include "runtime/assets/Part.h"
 #include "runtime/core/Debug.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qzPhysicsSimE10203 {
-
-namespace {
-
-constexpr double TRAIL_THICKNESS = 1;
-constexpr uint32_t TRAIL_COLOR = 0x3E9758;
-
-} // namespace
 
 void TrackRun::onConstructed() {
     m_track = rt::part(*this, "track");
@@ -42,15 +36,16 @@ std::shared_ptr<TrackRun> TrackRun::selfRunner() const {
 void TrackRun::init(std::shared_ptr<rt::Sprite> trail) {
     setPos(m_initAngle);
     if (m_spec.runType != RunType::Deferent) return;
-    if (!m_trail && trail) {
+    auto self = selfRunner();
+    if (!m_trail && trail && self) {
         m_trail = std::move(trail);
         m_trail->setVisible(false);
+        m_canvas = std::make_unique<TrailCanvas>(*m_trail, trailReach());
     }
-    auto self = selfRunner();
     if (self) self->init();
-    if (m_trail && self) {
+    if (m_canvas) {
         const rt::Point p0 = getTrailPos();
-        restartTrail(p0);
+        m_canvas->restart(p0);
         m_lastDrawPoint = p0;
     }
 }
@@ -61,7 +56,7 @@ void TrackRun::run(double currentRunTime) {
     auto self = selfRunner();
     if (!self) return;
     self->run(currentRunTime);
-    if (m_trail) drawLastTrialPoint(getTrailPos());
+    if (m_canvas) drawLastTrialPoint(getTrailPos());
 }
 
 void TrackRun::setPos(double angle) {
@@ -79,8 +74,8 @@ void TrackRun::resetInitAngle(double angle) {
 void TrackRun::changeAnglePerFixTime(double angle) { m_anglePerFixTime += angle; }
 
 void TrackRun::displayTrail(bool shown) {
-    if (!m_trail || !selfRunner()) return;
-    restartTrail(getTrailPos());
+    if (!m_canvas) return;
+    m_canvas->restart(getTrailPos());
     m_trail->setVisible(shown);
 }
 
@@ -102,16 +97,21 @@ rt::Point TrackRun::getTrailPos() const {
 void TrackRun::drawLastTrialPoint(rt::Point p) {
     // Compared with the previous tick's position, not the last point drawn: the next longer step
     // is drawn from the pen, so the trail stays one unbroken line.
-    if (stepDrawsTrail({m_lastDrawPoint.x, m_lastDrawPoint.y}, {p.x, p.y}))
-        m_trail->graphics().lineTo(p.x, p.y);
+    if (stepDrawsTrail({m_lastDrawPoint.x, m_lastDrawPoint.y}, {p.x, p.y})) m_canvas->lineTo(p);
     m_lastDrawPoint = p;
 }
 
-void TrackRun::restartTrail(rt::Point p) {
-    auto& g = m_trail->graphics();
-    g.clear();
-    g.lineStyle(TRAIL_THICKNESS, TRAIL_COLOR);
-    g.moveTo(p.x, p.y);
+rt::Rectangle TrackRun::trailReach() const {
+    // The planet stays within the deferent's half plus the epicycle's, about this runner's origin;
+    // the box's corners go through the stage's coordinates into the trail's.
+    const auto self = selfRunner();
+    const double reach = std::max(m_trackA, m_trackB) + std::max(self->trackA(), self->trackB()) + 2;
+    const auto into = [this](double x, double y) { return m_trail->globalToLocal(localToGlobal({x, y})); };
+    const rt::Point a = into(-reach, -reach), b = into(reach, -reach), c = into(-reach, reach),
+                    d = into(reach, reach);
+    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [top, bottom] = std::minmax({a.y, b.y, c.y, d.y});
+    return {left, top, right - left, bottom - top};
 }
 
 } // namespace qzPhysicsSimE10203

@@ -6,6 +6,7 @@
 
 #include "physics/qzPhysicsSimE10203/model/Orbit.h"
 #include "physics/qzPhysicsSimE10203/model/Runners.h"
+#include "physics/qzPhysicsSimE10203/view/TrailCanvas.h"
 #include "runtime/display/MovieClip.h"
 
 #include <memory>
@@ -50,6 +51,9 @@ public:
     std::shared_ptr<TrackRun> selfRunner() const;
     const std::shared_ptr<rt::Sprite>& trail() const { return m_trail; }
     rt::Point lastDrawPoint() const { return m_lastDrawPoint; }
+    // The trail's pen and its segments since it last restarted; (0, 0) and 0 without a trail.
+    rt::Point trailPen() const { return m_canvas ? m_canvas->pen() : rt::Point{}; }
+    int trailSegments() const { return m_canvas ? m_canvas->segments() : 0; }
 
     std::string className() const override { return std::string(m_spec.cls); }
 
@@ -57,7 +61,8 @@ private:
     // The planet's position in the trail's coordinates.
     rt::Point getTrailPos() const;
     void drawLastTrialPoint(rt::Point p);
-    void restartTrail(rt::Point p);
+    // The box of the trail's coordinates that the planet can reach.
+    rt::Rectangle trailReach() const;
 
     const RunnerSpec& m_spec;
     std::shared_ptr<rt::DisplayObject> m_track;
@@ -67,6 +72,7 @@ private:
     double m_anglePerFixTime{0};
     double m_initAngle{0};
     std::shared_ptr<rt::Sprite> m_trail;
+    std::unique_ptr<TrailCanvas> m_canvas;
     rt::Point m_lastDrawPoint;
 };
 

@@ -106,12 +106,7 @@ protected:
         ASSERT_TRUE(o && o->visible()) << name;
         clickCentre(input, *stage, *o);
     }
-    int segments(const std::string& trail) const {
-        int n = 0;
-        for (const auto& c : star<rt::Sprite>(trail)->graphics().commands())
-            n += std::holds_alternative<rt::gfx::LineTo>(c);
-        return n;
-    }
+    int segments(const std::string& runName) const { return run(runName)->trailSegments(); }
     // Paused at the start: the clock at 0, the orbit boxes on, the trail boxes off and every trail
     // empty and hidden, start shown.
     void expectPausedStart() {
@@ -123,10 +118,10 @@ protected:
         EXPECT_TRUE(box("defCb")->checked());
         for (const char* name : TRAIL_BOXES)
             EXPECT_FALSE(box(name)->checked()) << name;
-        for (const char* name : TRAILS) {
+        for (const char* name : TRAILS)
             EXPECT_FALSE(star(name)->visible()) << name;
+        for (const char* name : DEFERENTS)
             EXPECT_EQ(segments(name), 0) << name;
-        }
     }
 
     // Runs a while, resets, and checks the outer planets on their epicycles against the direction
@@ -277,14 +272,14 @@ TEST_P(GeocentricDocument, ATrailBoxTurnedOnWhilePausedGrowsOnceRunning) {
     start();
     click("marsCb");
     EXPECT_TRUE(star("marsTrail")->visible());
-    EXPECT_EQ(segments("marsTrail"), 0);
+    EXPECT_EQ(segments("marsRun"), 0);
     click("startButton");
     clock.advance(100 * TICK);
-    EXPECT_GT(segments("marsTrail"), 90);
-    EXPECT_LE(segments("marsTrail"), 100) << "at most one segment a tick";
+    EXPECT_GT(segments("marsRun"), 90);
+    EXPECT_LE(segments("marsRun"), 100) << "at most one segment a tick";
     click("marsCb");
     click("marsCb");
-    EXPECT_EQ(segments("marsTrail"), 0) << "off and on discards the old trail";
+    EXPECT_EQ(segments("marsRun"), 0) << "off and on discards the old trail";
 }
 
 TEST_P(GeocentricDocument, AResetWhileRunningReturnsToThePausedStart) {
@@ -295,7 +290,7 @@ TEST_P(GeocentricDocument, AResetWhileRunningReturnsToThePausedStart) {
     click("satCb");
     click("epiCb");
     clock.advance(200 * TICK);
-    EXPECT_GT(segments("merTrail"), 0);
+    EXPECT_GT(segments("mercuryRun"), 0);
     click("resetButton");
     expectPausedStart();
     expectSamePositions(atStart, positions());

@@ -3,6 +3,8 @@
 #include "physics/qzPhysicsUI/SCheckBox.h"
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/StageInput.h"
 #include "runtime/modules/NameSpaceModuleTarget.h"
@@ -36,11 +38,15 @@ protected:
         ASSERT_TRUE(o) << name;
         clickCentre(input, *stage, *o);
     }
-    int segments(const std::string& trail) const {
+    // Pixels drawn on a trail's surface.
+    int drawn(const std::string& trail) const {
+        auto surface = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(findDescendant(module, trail));
+        auto bitmap = surface ? surface->getChild<rt::Bitmap>("pixels") : nullptr;
+        if (!bitmap) return -1;
+        const auto& data = *bitmap->bitmapData();
         int n = 0;
-        for (const auto& c :
-             std::dynamic_pointer_cast<rt::Sprite>(findDescendant(module, trail))->graphics().commands())
-            n += std::holds_alternative<rt::gfx::LineTo>(c);
+        for (int i = 0; i < data.width() * data.height(); ++i)
+            n += data.data()[i] != 0;
         return n;
     }
 
@@ -64,12 +70,12 @@ TEST_P(GeocentricModule, RunsWithTwoTrailsAndClosesBackToTheShelf) {
     click("marsCb");
     clock.advance(6000);
     EXPECT_TRUE(findDescendant(module, "venTrail")->visible());
-    EXPECT_GT(segments("venTrail"), 150);
-    EXPECT_GT(segments("marsTrail"), 150);
+    EXPECT_GT(drawn("venTrail"), 300);
+    EXPECT_GT(drawn("marsTrail"), 100);
     EXPECT_FALSE(findDescendant(module, "merTrail")->visible());
     click("pauseButton");
     click("resetButton");
-    EXPECT_EQ(segments("venTrail"), 0);
+    EXPECT_EQ(drawn("venTrail"), 0);
     EXPECT_FALSE(findDescendant(module, "venTrail")->visible());
     click("closeAppButton");
     EXPECT_EQ(host->backs, 1);

@@ -6,7 +6,8 @@
 #include "physics/qzPhysicsUI/ClassManager.h"
 #include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
-#include "runtime/display/Graphics.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/modules/StandardFactories.h"
 #include "tests/support/DebugCapture.h"
@@ -52,11 +53,12 @@ constexpr const char* FIXTURE = R"(<library>
 
 double angleOf(const rt::DisplayObject& o) { return std::atan2(o.y(), o.x()); }
 
-int segments(rt::Sprite& trail) {
-    int n = 0;
-    for (const auto& c : trail.graphics().commands())
-        n += std::holds_alternative<rt::gfx::LineTo>(c);
-    return n;
+// The trail's pixel at a point of the trail's coordinates, unpremultiplied 0xAARRGGBB.
+uint32_t pixelAt(const rt::Sprite& trail, double x, double y) {
+    auto bitmap = trail.getChild<rt::Bitmap>("pixels");
+    if (!bitmap) return 0;
+    return bitmap->bitmapData()->getPixel32(static_cast<int>(std::floor(x - bitmap->x())),
+                                            static_cast<int>(std::floor(y - bitmap->y())));
 }
 
 class GeocentricRunner : public ::testing::Test {
@@ -158,21 +160,31 @@ TEST_F(GeocentricRunner, ATenthOfAPointAddsNoSegmentAndTheNextStepStartsAtThePen
     auto run = deferentWithTrail();
     EXPECT_FALSE(trail->visible()) << "hidden when taken";
     EXPECT_EQ(run->lastDrawPoint(), (rt::Point{0, 0}));
+    EXPECT_EQ(run->trailPen(), (rt::Point{0, 0}));
     // Moving the surface moves the planet in the trail's coordinates without moving the runner.
-    trail->setX(-0.1);
+    trail->setX(0.1);
     run->run(0);
-    EXPECT_EQ(segments(*trail), 0) << "a step of exactly 0.1";
-    EXPECT_EQ(run->lastDrawPoint(), (rt::Point{0.1, 0}));
-    trail->setX(-0.3);
+    EXPECT_EQ(run->trailSegments(), 0) << "a step of exactly 0.1";
+    EXPECT_EQ(run->lastDrawPoint(), (rt::Point{-0.1, 0}));
+    EXPECT_EQ(run->trailPen(), (rt::Point{0, 0})) << "the pen stays at the last point drawn";
+    trail->setX(0.3);
     run->run(0);
-    const auto& commands = trail->graphics().commands();
-    ASSERT_EQ(segments(*trail), 1);
-    const auto* move = std::get_if<rt::gfx::MoveTo>(&commands[commands.size() - 2]);
-    const auto* line = std::get_if<rt::gfx::LineTo>(&commands.back());
-    ASSERT_TRUE(move && line);
-    EXPECT_EQ(move->p, (rt::Point{0, 0})) << "from the last point drawn, not the previous tick's";
-    EXPECT_EQ(line->p, (rt::Point{0.3, 0}));
-    EXPECT_EQ(trail->graphics().bounds(true).width, 1.3) << "one point wide";
+    EXPECT_EQ(run->trailSegments(), 1);
+    EXPECT_EQ(run->trailPen(), (rt::Point{-0.3, 0}));
+    // A longer segment shows in the trail's colour, one point wide: a line along y = 0 covers half
+    // of the rows above and below it.
+    trail->setX(20.3);
+    run->run(0);
+    EXPECT_EQ(run->trailSegments(), 2);
+    for (double y : {-0.5, 0.5}) {
+        const uint32_t argb = pixelAt(*trail, -10.5, y);
+        EXPECT_NEAR(int(argb >> 24), 128, 2) << y;
+        EXPECT_NEAR(int((argb >> 16) & 0xFF), 0x3E, 2) << y;
+        EXPECT_NEAR(int((argb >> 8) & 0xFF), 0x97, 2) << y;
+        EXPECT_NEAR(int(argb & 0xFF), 0x58, 2) << y;
+    }
+    EXPECT_EQ(pixelAt(*trail, -10.5, 1.5), 0u);
+    EXPECT_EQ(pixelAt(*trail, -10.5, -1.5), 0u);
 }
 
 TEST_F(GeocentricRunner, HidingAndShowingATrailRestartsItEmptyAtThePlanet) {
@@ -180,28 +192,28 @@ TEST_F(GeocentricRunner, HidingAndShowingATrailRestartsItEmptyAtThePlanet) {
     run->displayTrail(true);
     for (double t = 30; t <= 3000; t += 30)
         run->run(t);
-    EXPECT_GT(segments(*trail), 50);
+    EXPECT_GT(run->trailSegments(), 50);
     run->displayTrail(false);
     EXPECT_FALSE(trail->visible());
     for (double t = 3030; t <= 4500; t += 30)
         run->run(t);
-    EXPECT_GT(segments(*trail), 0) << "the trail goes on while hidden";
+    EXPECT_GT(run->trailSegments(), 0) << "the trail goes on while hidden";
     run->displayTrail(true);
     EXPECT_TRUE(trail->visible());
-    EXPECT_EQ(segments(*trail), 0);
-    const auto* move = std::get_if<rt::gfx::MoveTo>(&trail->graphics().commands().back());
-    ASSERT_TRUE(move);
+    EXPECT_EQ(run->trailSegments(), 0);
+    EXPECT_EQ(pixelAt(*trail, run->trailPen().x, run->trailPen().y), 0u) << "erased";
     const auto& planet = run->selfRunner()->runner();
     const rt::Point at = run->selfRunner()->localToGlobal({planet->x(), planet->y()});
-    EXPECT_NEAR(move->p.x, at.x, 1e-9);
-    EXPECT_NEAR(move->p.y, at.y, 1e-9);
+    EXPECT_NEAR(run->trailPen().x, at.x, 1e-9);
+    EXPECT_NEAR(run->trailPen().y, at.y, 1e-9);
     // A second init() keeps the surface and its visibility, and empties it.
     auto other = std::make_shared<rt::Sprite>();
     run->run(5000);
     run->init(other);
     EXPECT_EQ(run->trail(), trail);
     EXPECT_TRUE(trail->visible());
-    EXPECT_EQ(segments(*trail), 0);
+    EXPECT_EQ(run->trailSegments(), 0);
+    EXPECT_EQ(other->numChildren(), 0);
 }
 
 TEST_F(GeocentricRunner, RunnersWithoutPartsOrTrailDoNothing) {
@@ -211,7 +223,7 @@ TEST_F(GeocentricRunner, RunnersWithoutPartsOrTrailDoNothing) {
     run->displayTrail(true);
     run->displaySelfTrack(false);
     run->init(trail);
-    EXPECT_EQ(segments(*trail), 0);
+    EXPECT_EQ(trail->numChildren(), 0) << "no canvas without a self runner";
     EXPECT_TRUE(debug.contains("part \"track\" missing"));
     auto deferent = make("deferent");
     deferent->run(30);
