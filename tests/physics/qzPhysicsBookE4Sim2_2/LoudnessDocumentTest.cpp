@@ -223,6 +223,32 @@ TEST_P(LoudnessDocument, ACommonPointsRangeEndsGiveFullAndSilentTonesAndTheVolum
     EXPECT_EQ(peakOver(100), 0);
 }
 
+// Across the ends of its one-second loop the reference tone keeps its level and never jumps: the
+// sine holds a whole number of cycles and has no fades.
+TEST_P(LoudnessDocument, AToneLoopsWithoutAGapOrAJump) {
+    press(8);
+    moveTo(px, RED_MIN_Y);
+    sink->clearRecording();
+    sink->setRecording(true);
+    clock.advance(2500);
+    const std::vector<float> mix = sink->recorded();
+    release();
+    ASSERT_GT(mix.size(), 2u * 44100 * 2);
+    // Left channel; the steepest step of a 1000 Hz sine at this level, with room for rounding.
+    double peak = 0, step = 0;
+    for (std::size_t i = 0; i < mix.size(); i += 2)
+        peak = std::max(peak, static_cast<double>(std::fabs(mix[i])));
+    for (std::size_t i = 2; i < mix.size(); i += 2)
+        step = std::max(step, static_cast<double>(std::fabs(mix[i] - mix[i - 2])));
+    EXPECT_LT(step, 2 * M_PI * 1000 / 44100 * peak * 1.05);
+    int quiet = 0, longestQuiet = 0;
+    for (std::size_t i = 0; i < mix.size(); i += 2) {
+        quiet = std::fabs(mix[i]) < peak * 0.01 ? quiet + 1 : 0;
+        longestQuiet = std::max(longestQuiet, quiet);
+    }
+    EXPECT_LE(longestQuiet, 2) << "no silence between the loops";
+}
+
 TEST_P(LoudnessDocument, AfterCheckTheReferencePlaysItsLevelAndNeverMovesOrEntersTheRemoveMode) {
     press(8);
     moveTo(px, RED_MAX_Y);
