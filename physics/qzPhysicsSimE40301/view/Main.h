@@ -35,7 +35,6 @@ public:
 
     int manualAngle() const { return _manualAngle; }
     int scanCount() const { return _scanCount; }
-    int scanNum() const { return _scanNum; }
     bool manualMode() const { return isManual; }
     bool autoMode() const { return isAuto; }
     bool seriesRunning() const { return autoTimer.running(); }

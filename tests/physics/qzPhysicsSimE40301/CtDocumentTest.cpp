@@ -187,6 +187,7 @@ TEST_P(CtDocument, ARotationOf89Point7ScansAndShows89) {
     drag({{c.x + 150 * std::sin(a), c.y - 150 * std::cos(a)}});
     EXPECT_NEAR(find("xRay")->rotation(), 89.7, 1e-6);
     EXPECT_EQ(textOf("manualAngleTxt"), "89");
+    EXPECT_EQ(doc->manualAngle(), 89);
     scanTimes(1);
     EXPECT_EQ(stripAngles(), std::vector<int>{89});
     EXPECT_EQ(textOf("scanCountTxt"), "1");
