@@ -405,7 +405,7 @@ def build(edition):
 
     def control_face(fill, edge, dy=0):
         return [shape(path(rrect(0, dy, 264, 52), fill=fill, stroke=edge), id=1),
-                text("control rods down", 8, 13 + dy, 248, 28, font, size=style.BUTTON_SIZE, color=style.WHITE,
+                text("", 8, 13 + dy, 248, 28, font, size=style.BUTTON_SIZE, color=style.WHITE,
                      bold=True, align="center", name="control_text", id=2)]
     lib.symbol(n("btn_control"), frame(*control_face(style.ACCENT, style.ACCENT_DARK), label="out"),
                frame(*control_face(style.ACCENT_LIGHT, style.ACCENT), label="over"),

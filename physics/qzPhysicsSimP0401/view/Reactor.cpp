@@ -2,12 +2,14 @@
 
 #include "lib/CustomButton.h"
 #include "lib/Highlight.h"
+#include "physics/qzPhysicsSimP0401/model/PartTable.h"
 #include "physics/qzPhysicsSimP0401/model/PartTexts.h"
 #include "physics/qzPhysicsUI/ClassManager.h"
 #include "runtime/assets/NameSpace.h"
 #include "runtime/assets/Part.h"
 #include "runtime/core/DecimalText.h"
 #include "runtime/display/Stage.h"
+#include "runtime/modules/LibraryFonts.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/Tween.h"
 
@@ -41,6 +43,7 @@ void Reactor::construct() {
     upMode();
     t1 = rt::Timeline::create();
     t2 = rt::Timeline::create();
+    cacheStillGlowTargets();
 
     if (auto quit = rt::part(*this, "btn_quit"))
         quit->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Reactor::btnQuitDownHandler);
@@ -52,11 +55,13 @@ void Reactor::construct() {
                 close->addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &Reactor::btn_closeDownHandler);
 
     if (titlebox) {
-        rt::TextFormat titleboxFormat;
+        // The heading font: the bold face the library carries, registered under its family.
         const auto* names = qzPhysicsUI::ClassManager::sharedNameSpace();
-        const auto myHeadingFont = names ? names->font(headFontName(m_edition)) : nullptr;
-        if (!myHeadingFont) rt::debug("heading font " + rt::quoted(headFontName(m_edition)) + " missing");
-        titleboxFormat.font = myHeadingFont ? myHeadingFont->family : headFontName(m_edition);
+        rt::Result<std::string> myHeadingFont =
+            names ? rt::registerFontAsset(*names, headFontName(m_edition)) : rt::fail("no name space");
+        if (!myHeadingFont) rt::debug("heading font: " + myHeadingFont.error());
+        rt::TextFormat titleboxFormat;
+        titleboxFormat.font = myHeadingFont ? *myHeadingFont : headFontName(m_edition);
         titleboxFormat.size = titleSizeOf(m_edition);
         titleboxFormat.bold = true;
         titlebox->setEmbedFonts(true);
@@ -65,6 +70,18 @@ void Reactor::construct() {
         titlebox->setDefaultTextFormat(format);
     }
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &Reactor::onAddedToStage);
+}
+
+// A lit part keeps its glow until another is hovered; drawn once into a layer, a still picture with
+// its glow costs nothing more on the frames that follow.
+void Reactor::cacheStillGlowTargets() {
+    auto cache = [this](std::string_view name) {
+        auto clip = std::dynamic_pointer_cast<rt::MovieClip>(getChildByName(std::string(name)));
+        if (clip && clip->totalFrames() <= 1) clip->setCacheAsBitmap(true);
+    };
+    for (const auto& b : PART_BUTTONS)
+        cache(b.glowTarget);
+    cache(PUMP_TUBE);
 }
 
 void Reactor::init() {

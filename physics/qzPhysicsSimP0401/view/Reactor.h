@@ -58,6 +58,7 @@ protected:
 private:
     // lowering: the caption at 6 s is the one of the rods down.
     std::shared_ptr<rt::Timeline> buildTimeline(std::span<const Step> steps, bool lowering);
+    void cacheStillGlowTargets();
     void setCaption(bool rodsDown);
     void clearInfo();
     void hidePanels();

@@ -84,6 +84,7 @@ TEST_P(ReactorModule, LoadsWithEveryPartAndTheHeadingFont) {
     for (const auto& line : debug.lines()) {
         EXPECT_EQ(line.find("missing"), std::string::npos) << line;
         EXPECT_EQ(line.find("not registered"), std::string::npos) << line;
+        EXPECT_EQ(line.find("heading font"), std::string::npos) << line;
     }
 }
 

@@ -63,7 +63,7 @@ void Highlight::overEffect() {
         if (!lastMCName.empty()) fadeOut(lastMCName);
         host->setLastMC(std::string(part->glowTarget));
     }
-    glow(m_mc, glowOf(part->glow));
+    glow(mc(), glowOf(part->glow));
     if (part->glow == GlowKind::Pump) glow(sibling(PUMP_TUBE), TUBE_GLOW);
     if (host) host->updateInfo(NO_PART);
 }

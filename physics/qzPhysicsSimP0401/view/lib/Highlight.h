@@ -22,7 +22,7 @@ public:
     void hideAllLabel();
 
     // The glow target chosen at the last hover; null before.
-    const std::shared_ptr<rt::DisplayObject>& mc() const { return m_mc; }
+    std::shared_ptr<rt::DisplayObject> mc() const { return m_mc.lock(); }
 
     std::string className() const override { return "highlight"; }
 
@@ -32,7 +32,8 @@ private:
     std::shared_ptr<rt::DisplayObject> sibling(std::string_view name) const;
     void fadeOut(const std::string& target);
 
-    std::shared_ptr<rt::DisplayObject> m_mc;
+    // Weak: part1, wp1 and wp2 are their own glow targets.
+    std::weak_ptr<rt::DisplayObject> m_mc;
     std::string lastMCName;
 };
 
