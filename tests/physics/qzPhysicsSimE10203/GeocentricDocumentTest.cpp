@@ -325,6 +325,19 @@ TEST_P(GeocentricDocument, TheCloseButtonResetsAndGoesBack) {
     expectPausedStart();
 }
 
+TEST_P(GeocentricDocument, ADocumentWithoutItsArtStartsAndResetsWithDebugLines) {
+    registerClasses(names, GetParam());
+    doc = names.create<Main>(className(GetParam(), "Main"));
+    ASSERT_TRUE(doc) << "the class alone, no library";
+    host->addChild(doc);
+    doc->init();
+    clock.advance(1000);
+    doc->init();
+    EXPECT_FALSE(doc->running());
+    EXPECT_TRUE(debug.contains("part \"allStars\" missing"));
+    EXPECT_TRUE(debug.contains("part \"startButton\" missing"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, GeocentricDocument, ::testing::Values(Edition::English, Edition::Chinese),
                          [](const auto& edition) { return std::string(folderOf(edition.param)); });
 
