@@ -37,7 +37,10 @@ QZChange_KWEM_Sling::QZChange_KWEM_Sling(std::shared_ptr<rt::DisplayObject> hand
                                          std::shared_ptr<rt::DisplayObject> holder,
                                          std::shared_ptr<rt::MovieClip> flyObject)
     : m_handle1(std::move(handle1)), m_handle2(std::move(handle2)), m_holder(std::move(holder)),
-      m_flyObject(std::move(flyObject)) {}
+      m_flyObject(std::move(flyObject)) {
+    m_complete = m_handle1 && m_handle2 && m_holder && m_flyObject;
+    if (!m_complete) rt::debug("sling: a post, the pouch or the fly object is missing; the sling stays idle");
+}
 
 QZChange_KWEM_Sling::~QZChange_KWEM_Sling() {
     if (m_spring) m_spring->kill();
@@ -48,6 +51,7 @@ SlingGeometry QZChange_KWEM_Sling::geometry() const {
 }
 
 void QZChange_KWEM_Sling::init() {
+    if (!m_complete) return;
     if (!m_cord) m_cord = std::make_shared<rt::Shape>();
     addChild(m_cord);
     m_rest = geometry().restPoint();
@@ -78,7 +82,7 @@ void QZChange_KWEM_Sling::putBack() {
 }
 
 void QZChange_KWEM_Sling::enableSling() {
-    if (m_pressListener) return;
+    if (!m_complete || m_pressListener) return;
     m_pressListener =
         m_holder->addEventListener(rt::MouseEvent::MOUSE_DOWN, *this, [this](rt::Event&) { pressed(); });
 }
@@ -88,6 +92,7 @@ void QZChange_KWEM_Sling::resetSling() {
     // next pull; the pouch goes to rest here anyway.
     if (m_spring) m_spring->kill();
     m_spring.reset();
+    if (!m_complete) return;
     putBack();
     drawCord();
     enableSling();

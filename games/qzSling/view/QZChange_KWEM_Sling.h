@@ -23,6 +23,7 @@ public:
     static constexpr std::uint32_t CORD_COLOR = 0x666666;
     static constexpr double SPRING_SECONDS = 1;
 
+    // A missing part gives a debug line and a sling that never arms.
     QZChange_KWEM_Sling(std::shared_ptr<rt::DisplayObject> handle1,
                         std::shared_ptr<rt::DisplayObject> handle2, std::shared_ptr<rt::DisplayObject> holder,
                         std::shared_ptr<rt::MovieClip> flyObject);
@@ -63,6 +64,7 @@ private:
     std::shared_ptr<rt::DisplayObject> m_handle2;
     std::shared_ptr<rt::DisplayObject> m_holder;
     std::shared_ptr<rt::MovieClip> m_flyObject;
+    bool m_complete{false};
     std::shared_ptr<rt::Shape> m_cord;
     rt::Point m_rest; // cordCenterX, cordCenterY
     rt::Point m_mouse;

@@ -165,6 +165,17 @@ TEST_F(SlingTest, InitDrawsTheCordAndRestsWithoutArming) {
     EXPECT_EQ(flyObject->currentFrame(), 1);
 }
 
+TEST_F(SlingTest, MissingPartLeavesAnIdleSling) {
+    auto broken = std::make_shared<QZChange_KWEM_Sling>(handle1, nullptr, holder, flyObject);
+    game->addChild(broken);
+    broken->init();
+    broken->resetSling();
+    broken->cleanUpSling();
+    EXPECT_FALSE(broken->armed());
+    EXPECT_FALSE(broken->cord());
+    EXPECT_TRUE(debug.contains("is missing"));
+}
+
 TEST_F(SlingTest, FullPullStraightDownShootsUpAtForty) {
     pull({{kRestX, 450}, {kRestX, 560}});
     EXPECT_FALSE(sling->armed());
