@@ -1,0 +1,53 @@
+// The controls' tests share a tool root on the stage (G's root) and the controls' fixture library,
+// read as a tool of type 3.
+#pragma once
+
+#include "tests/maths/support/MathsHarness.h"
+
+#include "maths/AppLib/Helper.h"
+#include "runtime/display/MouseEvent.h"
+#include "runtime/display/MovieClip.h"
+#include "runtime/display/Sprite.h"
+
+#include <memory>
+#include <string>
+
+namespace mathstest {
+
+class ControlsScene : public MathsScene {
+protected:
+    ControlsScene() : MathsScene(KESTROVA_SOURCE_DIR "/tests/maths/fixtures/controls") {
+        qzMath::Config::apply({3, false, {}, {}});
+        host->addChild(root);
+        AppLib::G::init(1024, 768, root);
+    }
+
+    // A clip of the fixture's symbol, placed on the tool root.
+    std::shared_ptr<rt::MovieClip> place(const std::string& base, double x, double y) {
+        auto clip = AppLib::Helper::createClip(qzMath::Config::getClassname(base));
+        clip->setX(x);
+        clip->setY(y);
+        root->addChild(clip);
+        return clip;
+    }
+    // A filled square on the tool root that counts the clicks it takes.
+    std::shared_ptr<rt::Sprite> pad(double x, double y, int& clicks) {
+        auto p = std::make_shared<rt::Sprite>();
+        p->graphics().beginFill(0x808080);
+        p->graphics().drawRect(0, 0, 40, 40);
+        p->graphics().endFill();
+        p->setX(x);
+        p->setY(y);
+        p->addEventListener(rt::MouseEvent::CLICK, [&clicks](rt::Event&) { ++clicks; });
+        root->addChild(p);
+        return p;
+    }
+    // Counts the notifications of one type on a control.
+    static void count(rt::EventDispatcher& control, const char* type, int& n) {
+        control.addEventListener(type, [&n](rt::Event&) { ++n; });
+    }
+
+    std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
+};
+
+} // namespace mathstest
