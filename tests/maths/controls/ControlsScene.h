@@ -30,6 +30,12 @@ protected:
         root->addChild(clip);
         return clip;
     }
+    // A press and release at a stage point.
+    void click(double x, double y) {
+        input.move(x, y);
+        input.press(x, y);
+        input.release(x, y);
+    }
     // A filled square on the tool root that counts the clicks it takes.
     std::shared_ptr<rt::Sprite> pad(double x, double y, int& clicks) {
         auto p = std::make_shared<rt::Sprite>();
