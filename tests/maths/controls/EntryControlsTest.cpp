@@ -1,6 +1,6 @@
 // The numeric entry field's base and the small controls on the fixture library: check box, tip,
 // free drag and radio group.
-#include "tests/maths/controls/ControlsScene.h"
+#include "tests/maths/support/ControlsScene.h"
 
 #include "maths/qzMath/control/CheckBox.h"
 #include "maths/qzMath/control/DragObject.h"

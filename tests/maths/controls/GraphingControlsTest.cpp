@@ -1,6 +1,6 @@
 // The graphing frame's controls on the fixture library: the highlight toggle, the drop-down list,
 // the stage-following layout piece and the slider.
-#include "tests/maths/controls/ControlsScene.h"
+#include "tests/maths/support/ControlsScene.h"
 
 #include "maths/AppLib/control/Slider.h"
 #include "maths/qzMath/control/DownList.h"

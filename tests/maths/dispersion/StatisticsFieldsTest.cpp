@@ -1,6 +1,6 @@
 // The statistics tool's whole-number fields on the controls' fixture card: the clamped field of the
 // random-data menu, the axis field and the manipulation value field that waits for its owner.
-#include "tests/maths/controls/ControlsScene.h"
+#include "tests/maths/support/ControlsScene.h"
 
 #include "maths/dispersion/view/Text1.h"
 #include "maths/dispersion/view/Text21.h"

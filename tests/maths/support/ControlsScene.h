@@ -1,5 +1,5 @@
-// The controls' tests share a tool root on the stage (G's root) and the controls' fixture library,
-// read as a tool of type 3.
+// The controls' tests (and the statistics fields') share a tool root on the stage (G's root) and the
+// controls' fixture library, read as a tool of type 3.
 #pragma once
 
 #include "tests/maths/support/MathsHarness.h"
@@ -9,6 +9,7 @@
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,10 @@ namespace mathstest {
 
 class ControlsScene : public MathsScene {
 protected:
-    ControlsScene() : MathsScene(KESTROVA_SOURCE_DIR "/tests/maths/fixtures/controls") {
+    // The fixture beside this header's folder, wherever the repository is.
+    ControlsScene()
+        : MathsScene((std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "controls")
+                         .string()) {
         qzMath::Config::apply({3, false, {}, {}});
         host->addChild(root);
         AppLib::G::init(1024, 768, root);
