@@ -414,12 +414,10 @@ def build(edition):
 
     def close_face(fill, edge, dy=0):
         return [shape(path(rrect(0, dy, 48, 48), fill=fill, stroke=edge), close_icon(24, 24 + dy, 9, style.ACCENT))]
-    lib.button(n("btn_quit"), close_face(style.WHITE, style.BORDER), close_face(style.ACCENT_PALE, style.BORDER),
-               close_face(style.ACCENT_CHOSEN, style.ACCENT_DARK, style.DOWN_OFFSET),
-               [shape(path(rect(0, 0, 48, 48), fill="#000000"))], comment="Close: back to the shelf.")
-    lib.button(n("btn_close"), close_face(style.WHITE, style.BORDER), close_face(style.ACCENT_PALE, style.BORDER),
-               close_face(style.ACCENT_CHOSEN, style.ACCENT_DARK, style.DOWN_OFFSET),
-               [shape(path(rect(0, 0, 48, 48), fill="#000000"))], comment="Closes a panel.")
+    for name, comment in (("btn_quit", "Close: back to the shelf."), ("btn_close", "Closes a panel.")):
+        lib.button(n(name), close_face(style.WHITE, style.BORDER), close_face(style.ACCENT_PALE, style.BORDER),
+                   close_face(style.ACCENT_CHOSEN, style.ACCENT_DARK, style.DOWN_OFFSET),
+                   [shape(path(rect(0, 0, 48, 48), fill="#000000"))], comment=comment)
     panel(lib, n("stopText"), n("btn_close"), t("stop"), font)
     panel(lib, n("startText"), n("btn_close"), t("start"), font)
 

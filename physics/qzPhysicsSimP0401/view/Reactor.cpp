@@ -33,14 +33,8 @@ void Reactor::construct() {
     stopText = rt::part(*this, "stopText");
     startText = rt::part(*this, "startText");
 
-    if (part1) part1->hideAllLabel();
-    if (btnControl) btnControl->setMouseChildren(false);
-    clearInfo();
     if (btnControl) controlText = rt::part<rt::TextField>(*btnControl, "control_text");
-    setCaption(false);
-    hidePanels();
-    stopAllMovingMC();
-    upMode();
+    startMode();
     t1 = rt::Timeline::create();
     t2 = rt::Timeline::create();
     cacheStillGlowTargets();
