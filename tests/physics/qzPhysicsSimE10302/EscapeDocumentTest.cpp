@@ -323,6 +323,37 @@ TEST_P(EscapeDocument, AddingSetsTheStageRateAndInitPutsBackOnlyARememberedOne) 
     EXPECT_EQ(fresh->sFrameRate(), 40);
 }
 
+TEST(EscapeDocumentWithoutArt, StartsLaunchesAndResetsWithDebugLines) {
+    rt::VirtualClock clock;
+    rt::ClockScope clockScope{clock};
+    rt::test::DebugCapture debug;
+    rt::NameSpace names;
+    rt::installStandardFactories(names);
+    registerClasses(names, Edition::Chinese);
+    const std::string xml = "<library><symbol name=\"qzPhysicsSimE10302_ce.Main\" "
+                            "class=\"qzPhysicsSimE10302_ce.Main\"/></library>";
+    ASSERT_TRUE(names.loadFiles({{"library.xml", rt::Bytes(xml.begin(), xml.end())}}));
+    auto stage = std::make_shared<rt::Stage>(1024, 768, clock);
+    auto doc = names.create<Main>("qzPhysicsSimE10302_ce.Main");
+    ASSERT_TRUE(doc);
+    stage->addChild(doc);
+    doc->init();
+    doc->fly();
+    clock.advance(TICK_MS * 200);
+    doc->doSelection(MOON);
+    doc->init();
+    EXPECT_EQ(doc->idx(), EARTH);
+    EXPECT_EQ(doc->makeup(), "1.0");
+    bool missing = false, face = false;
+    for (const auto& line : debug.lines()) {
+        missing = missing || line.find("rocket") != std::string::npos;
+        face = face || line.find("highlight face") != std::string::npos;
+    }
+    EXPECT_TRUE(missing);
+    EXPECT_TRUE(face);
+    qzPhysicsUI::ClassManager::setSharedNameSpace(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, EscapeDocument, ::testing::Values(Edition::English, Edition::Chinese),
                          [](const auto& edition) {
                              return std::string(edition.param == Edition::Chinese ? "Chinese" : "English");
