@@ -74,25 +74,11 @@ void Main::construct() {
     if (addButton) addButton->addEventListener(rt::MouseEvent::CLICK, this, &Main::onScrollButtonHandler);
     if (desButton) desButton->addEventListener(rt::MouseEvent::CLICK, this, &Main::onScrollButtonHandler);
 
-    m_idx = EARTH;
-    m_flight = {};
-    for (auto& body : bodies)
-        setShown(body.label, false);
-    doSelection(EARTH);
-    enableTab();
-    setShown(success, false);
-    setShown(fail, false);
-    m_speed = 1;
-    if (degree) degree->setText("1.0");
+    startState();
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &Main::onAddtoStageHandler);
 }
 
-void Main::init() {
-    if (dialbtn) dialbtn->gotoAndStop(1);
-    detachPhases();
-    groundRocket();
-    reset();
-    if (slider) slider->setValue(SLIDER_MIN);
+void Main::startState() {
     m_idx = EARTH;
     m_flight = {};
     for (auto& body : bodies)
@@ -104,6 +90,15 @@ void Main::init() {
     m_speed = 1;
     m_lastValue = 1;
     if (degree) degree->setText("1.0");
+}
+
+void Main::init() {
+    if (dialbtn) dialbtn->gotoAndStop(1);
+    detachPhases();
+    groundRocket();
+    reset();
+    if (slider) slider->setValue(SLIDER_MIN);
+    startState();
     // Before the first add there is no rate to put back.
     if (rt::Stage* s = stage(); s && m_sFrameRate > 0) s->setFrameRate(m_sFrameRate);
 }
@@ -187,14 +182,13 @@ void Main::disableTab() {
     forEachBody([this](auto k) { listenPicker<decltype(k)::value>(false); });
 }
 
-void Main::enablescroll() {
-    for (const auto& control : {std::static_pointer_cast<rt::DisplayObject>(slider), addButton, desButton})
-        if (control) qzPhysicsUI::UIController::enableDisplayObject(*control, true);
-}
+void Main::enablescroll() { enableScrollControls(true); }
 
-void Main::disablescroll() {
+void Main::disablescroll() { enableScrollControls(false); }
+
+void Main::enableScrollControls(bool able) {
     for (const auto& control : {std::static_pointer_cast<rt::DisplayObject>(slider), addButton, desButton})
-        if (control) qzPhysicsUI::UIController::enableDisplayObject(*control, false);
+        if (control) qzPhysicsUI::UIController::enableDisplayObject(*control, able);
 }
 
 void Main::fly() {

@@ -59,6 +59,9 @@ private:
     };
 
     void findParts();
+    // The first frame's state, also the end of init(): Earth chosen, no outcome, speed 1.0.
+    void startState();
+    void enableScrollControls(bool able);
     // Stops the launch where it is and puts the rocket upright on the ground at frame 1.
     void detachPhases();
     void groundRocket();
