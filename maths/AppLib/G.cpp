@@ -1,5 +1,6 @@
 #include "maths/AppLib/G.h"
 
+#include "maths/AppLib/Debugger.h"
 #include "maths/AppLib/SoundManager.h"
 #include "runtime/core/Debug.h"
 #include "runtime/core/ListenerOwner.h"
@@ -24,7 +25,7 @@ struct G::State {
     std::unique_ptr<SoundManager> sound;
     bool visualDebug{false};
     std::shared_ptr<DebugOverlay> overlay;
-    OverlayFactory overlayFactory;
+    OverlayFactory overlayFactory{[] { return std::shared_ptr<DebugOverlay>(Debugger::create()); }};
     // The stage the overlay's listeners are on, and their owner.
     std::weak_ptr<rt::DisplayObject> listenedStage;
     std::unique_ptr<rt::ListenerOwner> listeners;

@@ -52,7 +52,8 @@ public:
     static void unwatch(const rt::EventDispatcher& object, const std::string& property = {});
     static void clearWatch();
 
-    // How a debug init builds the overlay; without one it builds none (and says so).
+    // How a debug init builds the overlay: a Debugger unless replaced; without one it builds none
+    // (and says so).
     static void setOverlayFactory(OverlayFactory factory);
     static std::shared_ptr<DebugOverlay> overlay();
 
