@@ -4,9 +4,11 @@
 
 #include "maths/AppLib/Debugger.h"
 #include "runtime/core/DecimalText.h"
+#include "runtime/render/StageRenderer.h"
 #include "runtime/text/TextField.h"
 #include "runtime/widgets/FrameRateMonitor.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -278,6 +280,26 @@ TEST_F(MathsDebugger, OnlyTheHeaderButtonsTakeThePointer) {
     EXPECT_EQ(clicks, 0);
     clickCentre(*d->button(Debugger::CLEAR));
     EXPECT_EQ(clicks, 1);
+}
+
+// Writes a picture of the overlay over a plain scene for the docs, with lines in the log, two
+// watched values and a second of monitor figures.
+TEST_F(MathsDebugger, Photograph) {
+    auto scene = std::make_shared<rt::Sprite>();
+    scene->graphics().beginFill(0xE8F0F8);
+    scene->graphics().drawRect(0, 0, 1024, 768);
+    host->addChild(scene);
+    auto d = open();
+    for (int i = 1; i <= 12; ++i)
+        G::log("step " + std::to_string(i) + ": zoom " + rt::shortestDecimal(0.25 * i));
+    G::watch(
+        scene, "x", [scene] { return rt::shortestDecimal(scene->x()); }, "");
+    G::watch(
+        scene, "alpha", [scene] { return rt::shortestDecimal(scene->alpha()); }, "");
+    clock.advance(2100);
+    const std::filesystem::path dir = std::filesystem::path(KESTROVA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(rt::saveStagePng(*stage, (dir / "maths_debugger.png").string()));
 }
 
 } // namespace
