@@ -15,7 +15,6 @@
 
 namespace rt {
 class FrameRateMonitor;
-class Shape;
 class TextField;
 } // namespace rt
 

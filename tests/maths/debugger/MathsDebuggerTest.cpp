@@ -240,6 +240,11 @@ TEST_F(MathsDebugger, TheLogFollowsNewLinesUntilTopOrBottomAndCopiesAndClears) {
     click(*d, Debugger::COPY);
     EXPECT_EQ(clipboard->text(), log->text());
     EXPECT_EQ(clipboard->text()->substr(0, 13), "first\nline 2\n");
+    {
+        AppLib::ModuleLinkScope noClipboard{ns, {nullptr, saveDialog, memory}};
+        click(*d, Debugger::COPY);
+        EXPECT_TRUE(debug.contains("the log could not be put on the clipboard"));
+    }
     click(*d, Debugger::CLEAR);
     EXPECT_EQ(log->text(), "");
     d->addLog("again");
