@@ -223,6 +223,9 @@ void MagicGameView::createAnswerMc() {
         if (auto t = tile(number)) t->gotoAndStop(1);
     }
     m_currentWord = takeNextWord(m_questionWords, m_assets.classPrefix(), m_random);
+    if (m_currentWord.empty())
+        rt::debug("spelling: no word list for the prefix " + rt::quoted(m_assets.classPrefix()) +
+                  ": an empty word that no letter fills");
     m_startIndex = startIndexOf(m_currentWord);
     const int length = static_cast<int>(m_currentWord.size());
     for (int number = m_startIndex; number < m_startIndex + length; ++number) {

@@ -338,6 +338,22 @@ TEST_F(SpellingGame, ClearStopsTheVoiceTheAlarmAndTheClock) {
     EXPECT_EQ(game().time(), stopped);
 }
 
+TEST_F(SpellingGame, AnUnknownPrefixOnABarePanelPlaysOnWithAnEmptyWordAndDebugLines) {
+    // The kit's test library: a "MagicGameMc" with the kit's parts only, under the prefix "qz_kit_".
+    auto loaded = ns.loadFolder(std::string(KESTROVA_SOURCE_DIR) + "/tests/games/qzGameKit/fixture/assets");
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    auto panel = qzGameKit::GameAssets(ns, "qz_kit_").clip("MagicGameMc");
+    ASSERT_TRUE(panel);
+    host->addChild(panel);
+    MagicGameView bare(qzGameKit::GameAssets(ns, "qz_kit_"), panel, {&ticks, [] { return 0.0; }, {}});
+    EXPECT_TRUE(debug.contains("questionMc"));
+    EXPECT_TRUE(debug.contains("no word list"));
+    EXPECT_EQ(bare.currentWord(), "");
+    ASSERT_TRUE(runUntil([&] { return bare.currentSoundId().empty() && panel->mouseChildren(); }));
+    EXPECT_EQ(bare.time(), 3600);
+    bare.clear();
+}
+
 TEST(SpellingLibraries, EachModuleHoldsItsPartsAndAVoiceForEveryEntry) {
     for (const char* package : {"qz_mg_b8", "qz_mg_d2", "qz_mg_g9"}) {
         SCOPED_TRACE(package);
