@@ -45,10 +45,10 @@ def tile_symbols(lib, n):
     letters = [[text(c, 0, 0, TILE, 36, FONT, size=24, color=style.TEXT, bold=True, align="center")] for c in LETTERS]
     lib.symbol(n("wordMc"), *letters, [], comment="A tile's letter: a to z on frames 1 to 26, the blank on 27.")
     out_of_word = [shape(path(rrect(0, 0, TILE, 40, 4), fill=style.TRACK, stroke=style.RULE)),
-                   instance(n("wordMc"), name="wordMc", id=1, y=4)]
+                   instance(n("wordMc"), name="wordMc", id=1, y=1)]
     in_word = [shape(path(rrect(0, 0, TILE, 40, 4), fill=style.WHITE, stroke=ACCENT, width=2),
-                     path(f"M5 35 H{TILE - 5}", stroke=LIGHT, width=2, caps="round")),
-               instance(n("wordMc"), name="wordMc", id=1, y=4)]
+                     path(f"M6 37 H{TILE - 6}", stroke=LIGHT, width=2, caps="round")),
+               instance(n("wordMc"), name="wordMc", id=1, y=1)]
     lib.symbol(n("tile"), out_of_word, in_word, comment="A letter tile: frame 1 not in the word, 2 in it.")
     lib.symbol(n("line"), [shape(path(f"M0 0 H{10 * (TILE + TILE_GAP) - TILE_GAP}", stroke=DARK, width=3,
                                       caps="round"))], comment="The line under the word's tiles.")
