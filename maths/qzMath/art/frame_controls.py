@@ -1,6 +1,6 @@
 """The symbols of the graphing frame's controls, drawn once for every maths tool in the mathematics
 accent, with the instance names the code looks up (docs/maths.md):
-  drop-down list   the clip with its face bg (bottom child) and arrow btn; rows 26 points high
+  drop-down list   the clip with its face bg (bottom child) and btn (outline and arrow); rows 26 high
   toggle           an icon button and its highlight, placed at the same point
   check box        frame 1 clear, frames 2 on: one tick per curve colour
   tip              a small label dragged along a curve
@@ -22,10 +22,12 @@ CURVE_COLOURS = (ACCENT, "#C0392B", "#2F6FB3")
 
 
 def drop_down(lib, name, face_name, arrow_name, width):
-    """A drop-down clip: its face bg, one row high, and the arrow btn, which lets clicks through."""
-    lib.symbol(face_name, [shape(path(rrect(0.5, 0.5, width - 1, ROW_HEIGHT - 1, 4), fill=style.WHITE,
-                                          stroke=style.BORDER))])
-    lib.symbol(arrow_name, [shape(chevron_icon(width - 13, ROW_HEIGHT / 2, 5, ACCENT, width=2))])
+    """A drop-down clip: its face bg, one row high, and over it btn, the outline and the arrow. The
+    chosen item's clip goes between the two (child 1), so the outline stays drawn around it; btn
+    lets clicks through to the face."""
+    lib.symbol(face_name, [shape(path(rect(0, 0, width, ROW_HEIGHT), fill=style.WHITE))])
+    lib.symbol(arrow_name, [shape(path(rrect(0.5, 0.5, width - 1, ROW_HEIGHT - 1, 4), stroke=style.BORDER),
+                                  chevron_icon(width - 13, ROW_HEIGHT / 2, 5, ACCENT, width=2))])
     return lib.symbol(name, [instance(face_name, name="bg"), instance(arrow_name, name="btn")],
                       comment="A drop-down list: the chosen item is shown on the face, the rows open below.")
 

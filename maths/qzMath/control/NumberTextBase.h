@@ -20,6 +20,8 @@ namespace qzMath::control {
 
 class NumberTextBase : public rt::EventDispatcher {
 public:
+    // Shows the start value through this class's own setter (a constructor reaches no override): a
+    // subclass whose setter differs writes value again in its own constructor.
     NumberTextBase(std::shared_ptr<rt::TextField> textField, double value);
     ~NumberTextBase() override = default;
 

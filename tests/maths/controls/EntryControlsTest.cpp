@@ -64,19 +64,8 @@ protected:
         count(*f, rt::Event::CHANGE, changes);
         return f;
     }
-    void type(const std::string& text) {
-        stage->setFocus(tf);
-        tf->setSelection(0, tf->length());
-        if (text.empty())
-            tf->handleKey(rt::Keys::BACKSPACE, 0);
-        else
-            tf->typeText(text);
-    }
-    void key(unsigned code) {
-        input.keyDown(code);
-        input.keyUp(code);
-    }
-    void leave() { stage->setFocus(nullptr); }
+    using ControlsScene::type;
+    void type(const std::string& text) { type(tf, text); }
     std::shared_ptr<rt::TextField> tf;
     int changes{0};
 };

@@ -17,20 +17,7 @@ protected:
         if (!card) card = place("lib_testFields", 100, 100);
         return card->getChild<rt::TextField>(name);
     }
-    // The user replaces the field's text (empty: deletes it) with the field in focus.
-    void type(const std::shared_ptr<rt::TextField>& tf, const std::string& text) {
-        stage->setFocus(tf);
-        tf->setSelection(0, tf->length());
-        if (text.empty())
-            tf->handleKey(rt::Keys::BACKSPACE, 0);
-        else
-            tf->typeText(text);
-    }
-    void enter() {
-        input.keyDown(rt::Keys::ENTER);
-        input.keyUp(rt::Keys::ENTER);
-    }
-    void leave() { stage->setFocus(nullptr); }
+    void enter() { key(rt::Keys::ENTER); }
     std::shared_ptr<rt::MovieClip> card;
 };
 

@@ -8,6 +8,7 @@
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/text/TextField.h"
 
 #include <filesystem>
 #include <memory>
@@ -40,6 +41,21 @@ protected:
         input.press(x, y);
         input.release(x, y);
     }
+    // The user replaces the field's text (an empty text: deletes it) with the field in focus.
+    void type(const std::shared_ptr<rt::TextField>& field, const std::string& text) {
+        stage->setFocus(field);
+        field->setSelection(0, field->length());
+        if (text.empty())
+            field->handleKey(rt::Keys::BACKSPACE, 0);
+        else
+            field->typeText(text);
+    }
+    void key(unsigned code) {
+        input.keyDown(code);
+        input.keyUp(code);
+    }
+    // The focus leaves the field.
+    void leave() { stage->setFocus(nullptr); }
     // A filled square on the tool root that counts the clicks it takes.
     std::shared_ptr<rt::Sprite> pad(double x, double y, int& clicks) {
         auto p = std::make_shared<rt::Sprite>();
