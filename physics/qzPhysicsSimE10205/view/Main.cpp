@@ -49,6 +49,7 @@ void Main::construct() {
     reset_btn = rt::part(*this, "reset_btn");
 
     mContentRander = ContentRander::create();
+    mContentRander->setName("mContentRander");
     if (drawArea) {
         mContentRander->setX(drawArea->x());
         mContentRander->setY(drawArea->y());
