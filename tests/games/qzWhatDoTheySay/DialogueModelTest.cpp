@@ -107,7 +107,7 @@ TEST(DialogueDeal, LevelTwoShowsItsFirstWrongLineAtTheNextTemplateAndOneAfterTwe
         ASSERT_EQ(q.cards.size(), 4u);
         const auto& cards = q.cards;
         const auto has = [&](const Card& wanted) {
-            return std::find(cards.begin(), cards.end(), wanted) != sorted.end();
+            return std::find(cards.begin(), cards.end(), wanted) != cards.end();
         };
         EXPECT_TRUE(has({true, Target::FirstLine, t, 1}));
         EXPECT_TRUE(has({true, Target::Reply, t, 2}));
