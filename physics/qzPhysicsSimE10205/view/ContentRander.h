@@ -59,7 +59,6 @@ public:
     double angelVel() const { return m_angelVel; }
     bool allFilled() const { return m_allFilled; }
     bool running() const { return m_timer.running(); }
-    int ticks() const { return m_timer.currentCount(); }
     // Audible plays of the sector sound since construction.
     int fillSoundPlays() const { return m_fillSoundPlays; }
     const std::array<rt::Point, SECTOR_COUNT>& boundaries() const { return standFillPoses_arr; }

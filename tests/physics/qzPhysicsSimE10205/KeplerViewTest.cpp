@@ -97,6 +97,7 @@ TEST_F(KeplerView, ResetPutsThePlanetAtThePerihelionAndTheFirstTicksMoveItDown) 
     EXPECT_NEAR(view->planetPos().x, 135, 0.25);
     EXPECT_EQ(view->planetPos().y, HEIGHT / 2);
     EXPECT_EQ(view->sunPos(), (rt::Point{270, 240}));
+    EXPECT_NEAR(view->getR1ByAngel(0), 225 * 0.84 / 1.4, 1e-9) << "the focal distance on the current orbit";
     view->startAnima();
     ticks(3);
     EXPECT_GT(view->planetPos().y, HEIGHT / 2);
