@@ -46,6 +46,11 @@ struct Scene {
         stage->setFrameRate(30);
         startRound();
     }
+    // The view leaves its frame-tick list before the list goes.
+    ~Scene() {
+        stage->removeChildren();
+        wrapper.reset();
+    }
     qzFlying::FlyingGameView& view() {
         return *std::dynamic_pointer_cast<qzFlying::FlyingGameView>(wrapper->game());
     }
