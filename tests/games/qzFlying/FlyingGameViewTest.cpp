@@ -223,17 +223,45 @@ TEST_F(FlyingGame, FiveRightLeadToLevelTwoWhereBubblesRiseAndFiveMoreToPlayAgain
     EXPECT_EQ(heard, std::vector<std::string>{"question1mp3"});
 }
 
-TEST_F(FlyingGame, TheFirstTileJumpsBehindTheSecondPastItsThreshold) {
+TEST_F(FlyingGame, TheFirstTileJumpsPastItsThresholdScaledByTheStageWidth) {
+    struct Case {
+        double stageWidth, scale, panelThreshold;
+    };
+    for (const Case c : {Case{800, 1, -1678.1}, Case{1600, 1, -3356.2}, Case{1024, 1.28, -1678.1}}) {
+        auto on = std::make_shared<rt::Stage>(c.stageWidth, 600, clock);
+        auto& game = start(on, c.scale);
+        auto map = std::dynamic_pointer_cast<rt::MovieClip>(panel()->getChildByName("MapMc"));
+        auto first = map->getChildByName("mapMc1");
+        map->setX(c.panelThreshold + 3.05); // the draw moves it 3 left
+        game.draw();
+        EXPECT_DOUBLE_EQ(first->x(), 0) << c.stageWidth;
+        map->setX(c.panelThreshold + 2.95);
+        game.draw();
+        EXPECT_DOUBLE_EQ(first->x(), 2900) << c.stageWidth;
+        on->removeChildren();
+    }
+}
+
+TEST_F(FlyingGame, TwoItemsOfOneRightWordBothCount) {
+    // With draws of 0 the first pass ends with word 6. Draw 92 (counted) is the first of the second
+    // pass's shuffle: 0.9 puts 6 first again, behind one wrong word, while the first 6 still flies.
+    draws.assign(91, 0.0);
+    draws.push_back(0.9);
     auto& game = start();
     waitForPlay();
-    auto map = std::dynamic_pointer_cast<rt::MovieClip>(panel()->getChildByName("MapMc"));
-    auto first = map->getChildByName("mapMc1");
-    map->setX(-1678.1 + 3.05);
-    game.draw();
-    EXPECT_DOUBLE_EQ(first->x(), 0);
-    map->setX(-1678.1 + 2.95);
-    game.draw();
-    EXPECT_DOUBLE_EQ(first->x(), 2900);
+    auto sixes = [&] {
+        std::vector<FlyingGameView::Item> found;
+        for (const auto& item : game.items())
+            if (item.word == 6) found.push_back(item);
+        return found;
+    };
+    ASSERT_TRUE(runUntil([&] { return sixes().size() == 2; }, 60000));
+    for (int caught = 1; caught <= 2; ++caught) {
+        sixes().front().clip->setY(420);
+        dragBirdTo(420);
+        ASSERT_TRUE(runUntil([&] { return game.rightNum() == caught; }));
+        ASSERT_TRUE(runUntil([&] { return game.isPlay() && ticks.enbled(); }));
+    }
 }
 
 TEST_F(FlyingGame, ClearStopsEverythingAndALaterAnimationEndDoesNothing) {

@@ -48,14 +48,16 @@ protected:
     }
 
     // Adds the wrapper, which builds the view; every sound it starts is logged.
-    qzFlying::FlyingGameView& start() {
+    qzFlying::FlyingGameView& start(const std::shared_ptr<rt::Stage>& on = nullptr, double scale = 1) {
         wrapper = std::make_shared<qzGameKit::QZChange_FlyingMain>(
             qzGameKit::GameAssets(ns, PREFIX),
             qzFlying::flyingGameViews(
                 ticks, [this] { return draw(); },
                 [this](const std::string&, const std::string& name) { heard.push_back(name); }),
             &ticks);
-        stage->addChild(wrapper);
+        wrapper->setScaleX(scale);
+        wrapper->setScaleY(scale);
+        (on ? on : stage)->addChild(wrapper);
         return view();
     }
     qzFlying::FlyingGameView& view() {
