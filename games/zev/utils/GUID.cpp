@@ -1,4 +1,5 @@
 #include "games/zev/utils/GUID.h"
+#include "games/zev/utils/UrlEncoded.h"
 
 #include "games/zev/utils/Sha1.h"
 #include "runtime/core/DecimalText.h"
@@ -11,23 +12,6 @@
 namespace zev {
 
 namespace {
-
-std::string urlEncoded(std::string_view text) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                     c == '_' || c == '.' || c == '~';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += HEX[c >> 4];
-            out += HEX[c & 15];
-        }
-    }
-    return out;
-}
 
 std::string number(double value) { return rt::shortestDecimal(value); }
 
