@@ -516,6 +516,7 @@ void WhatDoTheySayGameView::levelTwo() {
 void WhatDoTheySayGameView::showPlayAgain() {
     if (!running()) return;
     removeNiceTry();
+    setEnabled(true);
     m_playAgain = std::make_unique<qzGameKit::PlayAgainPanel>(m_assets, m_panel, [this] {
         m_level = 1;
         newRound(false, {});

@@ -1,0 +1,312 @@
+// The dialogue game on its module's library, in its wrapper on a stage, on the virtual clock. The
+// draws are all 0: the round's templates are 1, 3, 5, 8 and 10, asked from the end (10 first); at
+// level 1 each question gives line 1 and deals the right reply (line 2) as answerMc1, then the
+// wrong lines 5 and 4.
+#include "games/qzWhatDoTheySay/view/WhatDoTheySayGameView.h"
+
+#include "games/qzGameKit/GameWrappers.h"
+#include "runtime/assets/NameSpace.h"
+#include "runtime/core/Clock.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/StageInput.h"
+#include "runtime/modules/StandardFactories.h"
+#include "runtime/sound/NullSoundSink.h"
+#include "runtime/sound/Sound.h"
+#include "runtime/sound/SoundSystem.h"
+#include "tests/physics/support/ModuleHarness.h"
+#include "tests/support/DebugCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using qzWhatDoTheySay::WhatDoTheySayGameView;
+
+class DialogueGame : public ::testing::Test {
+protected:
+    DialogueGame() {
+        clock.setFrameRate(30);
+        sound = std::make_unique<rt::SoundSystem>(clock, std::make_unique<rt::NullSoundSink>());
+        soundScope = std::make_unique<rt::SoundSystemScope>(*sound);
+        rt::installStandardFactories(ns);
+        stage->addChild(host);
+        auto loaded =
+            ns.loadFolder(std::string(KESTROVA_SOURCE_DIR) + "/games/qzWhatDoTheySay/assets/qz_wdts_b3");
+        EXPECT_TRUE(loaded.ok()) << loaded.error();
+        const qzGameKit::ViewFactory factory = [this](const qzGameKit::GameAssets& assets,
+                                                      const std::shared_ptr<rt::MovieClip>& panel) {
+            qzWhatDoTheySay::ViewOptions options{[] { return 0.0; },
+                                                 [this](const std::string& name) { played.push_back(name); }};
+            views.push_back(std::make_shared<WhatDoTheySayGameView>(assets, panel, options));
+            views.back()->start();
+            return views.back();
+        };
+        wrapper = std::make_shared<qzGameKit::QZChange_WathDoTheySayMain>(
+            qzGameKit::GameAssets(ns, "qz_wdts_b3_"), factory, factory);
+        host->addChild(wrapper);
+    }
+    ~DialogueGame() override {
+        host->removeChildren();
+        views.clear();
+        soundScope.reset();
+        sound.reset();
+    }
+
+    WhatDoTheySayGameView& game() { return *views.back(); }
+    const std::shared_ptr<rt::MovieClip>& panel() { return wrapper->gamePanel(); }
+    std::shared_ptr<rt::MovieClip> part(const std::string& name) {
+        return std::dynamic_pointer_cast<rt::MovieClip>(physicstest::findDescendant(panel(), name));
+    }
+    int count(const std::string& name) {
+        return static_cast<int>(std::count(played.begin(), played.end(), name));
+    }
+    rt::Point centre(const rt::DisplayObject& object) {
+        const auto box = object.getBounds(stage.get());
+        return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+    bool runUntil(const std::function<bool()>& done, double limitMs = 20000) {
+        for (double t = 0; t < limitMs; t += 20) {
+            if (done()) return true;
+            clock.advance(20);
+        }
+        return done();
+    }
+    bool ready() { return panel()->mouseChildren(); }
+    void waitReady() {
+        ASSERT_TRUE(runUntil([this] { return ready(); }));
+    }
+    // Drags card k (0 first) by its middle and lets go at the point.
+    void drag(std::size_t k, rt::Point to) {
+        const auto& clip = *game().cards().at(k).clip;
+        const rt::Point from = centre(clip);
+        input.press(from.x + 30, from.y);
+        input.move((from.x + to.x) / 2, (from.y + to.y) / 2);
+        input.move(to.x + 30, to.y);
+        input.release(to.x + 30, to.y);
+    }
+    double rewardLength() { return qzGameKit::GameAssets(ns, "qz_wdts_b3_").sound("shells5mp3")->length(); }
+    rt::Point bubbleCentre(const WhatDoTheySayGameView::Bubble& bubble) { return centre(*bubble.clip); }
+    std::size_t cardWhere(const std::function<bool(const qzWhatDoTheySay::Card&)>& wanted) {
+        const auto& cards = game().cards();
+        for (std::size_t k = 0; k < cards.size(); ++k)
+            if (wanted(cards[k].card)) return k;
+        ADD_FAILURE() << "no such card";
+        return 0;
+    }
+    // Answers the question in hand with its right cards and goes through the replay and the panel.
+    void answerRight() {
+        waitReady();
+        const int cards = game().level() == 1 ? 1 : 2;
+        for (int c = 0; c < cards; ++c) {
+            ASSERT_TRUE(runUntil([this] { return ready(); }));
+            const auto k = cardWhere([&](const qzWhatDoTheySay::Card& card) {
+                return card.right && card.target == (c == 0 ? qzWhatDoTheySay::Target::Reply
+                                                            : qzWhatDoTheySay::Target::FirstLine);
+            });
+            drag(k, bubbleCentre(game().cards()[k].card.target == qzWhatDoTheySay::Target::Reply
+                                     ? game().replyBubble()
+                                     : game().firstLineBubble()));
+        }
+        leaveListenAgain();
+    }
+    void leaveListenAgain() {
+        ASSERT_TRUE(runUntil([this] { return game().listenAgainPanel() != nullptr; }));
+        auto back = physicstest::findDescendant(game().listenAgainPanel(), "backBtn");
+        ASSERT_TRUE(back);
+        physicstest::clickCentre(input, *stage, *back);
+    }
+    void answerWrongTwice() {
+        for (int w = 0; w < 2; ++w) {
+            ASSERT_TRUE(runUntil([this] { return ready(); }));
+            drag(cardWhere([](const qzWhatDoTheySay::Card& card) { return !card.right; }),
+                 bubbleCentre(game().replyBubble()));
+        }
+        leaveListenAgain();
+    }
+
+    rt::VirtualClock clock;
+    rt::ClockScope clockScope{clock};
+    rt::test::DebugCapture debug;
+    std::unique_ptr<rt::SoundSystem> sound;
+    std::unique_ptr<rt::SoundSystemScope> soundScope;
+    rt::NameSpace ns;
+    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(800, 600, clock);
+    rt::StageInput input{stage};
+    std::shared_ptr<physicstest::TestHost> host = std::make_shared<physicstest::TestHost>();
+    std::shared_ptr<qzGameKit::QZChange_WathDoTheySayMain> wrapper;
+    std::vector<std::shared_ptr<WhatDoTheySayGameView>> views;
+    std::vector<std::string> played;
+};
+
+TEST_F(DialogueGame, StartsOnTheLastTemplateWithNewBubblesInTheDrawnPlaces) {
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(played, std::vector<std::string>{"VOmp3"});
+    EXPECT_FALSE(panel()->mouseChildren());
+    EXPECT_FALSE(part("tempalteMc")->visible());
+    EXPECT_FALSE(part("TanswerMc")->visible());
+    EXPECT_EQ(game().templateQueue(), (std::vector<int>{1, 3, 5, 8}));
+    ASSERT_EQ(game().lineGroupsRead().size(), 12u);
+    for (const auto& groups : game().lineGroupsRead())
+        EXPECT_EQ(groups, (qzWhatDoTheySay::LineGroups{{1}, {2}, {3, 4, 5}}));
+    EXPECT_EQ(game().question().templateNumber, 10);
+    // Template 10 is even: the first-line bubble stands first, as questionMc1, with line 1 shown.
+    EXPECT_EQ(game().firstLineBubble().clip->name(), "questionMc1");
+    EXPECT_EQ(game().firstLineBubble().clip->x(), 50);
+    EXPECT_EQ(game().firstLineBubble().line, 1);
+    EXPECT_EQ(game().replyBubble().line, 0);
+    EXPECT_EQ(part("dialogMc")->currentFrame(), 12);
+    EXPECT_EQ(panel()->getChildIndex(part("answerPanelMc").get()), panel()->numChildren() - 1);
+    ASSERT_EQ(game().cards().size(), 3u);
+    EXPECT_TRUE(game().cards()[0].card.right);
+    waitReady();
+    EXPECT_TRUE(panel()->mouseChildren());
+}
+
+TEST_F(DialogueGame, DropsCountOnlyOverBubblesAndTheRightReplyEarnsAMarkAndTheReplay) {
+    waitReady();
+    const auto right = cardWhere([](const qzWhatDoTheySay::Card& c) { return c.right; });
+    const auto startX = game().cards()[right].clip->x();
+    // Over no bubble: back home, nothing counted.
+    drag(right, {400, 560});
+    EXPECT_TRUE(played.size() == 1 && game().wrongDrops() == 0);
+    EXPECT_EQ(game().cards()[right].clip->x(), startX);
+    // The right reply on the first-line bubble is a wrong drop.
+    drag(right, bubbleCentre(game().firstLineBubble()));
+    EXPECT_EQ(game().wrongDrops(), 1);
+    EXPECT_EQ(count("wrongEffectmp3"), 1);
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    // One wrong drop then the right one: a mark, then the exchange in speaking order.
+    drag(right, bubbleCentre(game().replyBubble()));
+    EXPECT_TRUE(game().cards()[right].locked);
+    EXPECT_EQ(game().replyBubble().line, 2);
+    ASSERT_TRUE(runUntil([this] { return game().rightNum() == 1; }));
+    EXPECT_EQ(part("scorePanel")->getChild<rt::MovieClip>("rMc1")->currentFrame(), 3);
+    ASSERT_TRUE(runUntil([this] { return game().listenAgainPanel() != nullptr; }));
+    const std::vector<std::string> replay(played.end() - 2, played.end());
+    EXPECT_EQ(replay, (std::vector<std::string>{"sound9_2mp3", "sound9_1mp3"}));
+    EXPECT_TRUE(panel()->mouseChildren());
+}
+
+TEST_F(DialogueGame, AWrongCardOverBothBubblesCountsOnceAndTwoWrongDropsShowTheAnswerWithoutAMark) {
+    waitReady();
+    const auto wrong = cardWhere([](const qzWhatDoTheySay::Card& c) { return !c.right; });
+    drag(wrong, {400, 150});
+    EXPECT_EQ(game().wrongDrops(), 1);
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    drag(wrong, bubbleCentre(game().replyBubble()));
+    EXPECT_EQ(game().wrongDrops(), 2);
+    ASSERT_TRUE(runUntil([this] { return game().currentSoundId().empty(); }));
+    const auto right = cardWhere([](const qzWhatDoTheySay::Card& c) { return c.right; });
+    EXPECT_TRUE(game().cards()[right].glows);
+    EXPECT_EQ(game().replyBubble().line, 0);
+    clock.advance(1900);
+    EXPECT_EQ(game().replyBubble().line, 0);
+    clock.advance(200);
+    EXPECT_EQ(game().replyBubble().line, 2);
+    EXPECT_EQ(game().wrongDrops(), 0);
+    ASSERT_TRUE(runUntil([this] { return game().listenAgainPanel() != nullptr; }));
+    EXPECT_EQ(game().rightNum(), 0);
+}
+
+TEST_F(DialogueGame, TheListenAgainPanelKeepsAnEvenTemplatesBubblesAndSwapsAnOddOnesAndNeverRecords) {
+    waitReady();
+    answerRight(); // template 10
+    answerRight(); // template 8
+    answerRight(); // template 5, odd
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    EXPECT_EQ(game().question().templateNumber, 3);
+    EXPECT_EQ(game().replyBubble().clip->name(), "questionMc1");
+    const auto right = cardWhere([](const qzWhatDoTheySay::Card& c) { return c.right; });
+    drag(right, bubbleCentre(game().replyBubble()));
+    ASSERT_TRUE(runUntil([this] { return game().listenAgainPanel() != nullptr; }));
+    // Template 3 replays its reply first: the line spoken first is the one the player supplied.
+    const std::vector<std::string> replay(played.end() - 2, played.end());
+    EXPECT_EQ(replay, (std::vector<std::string>{"sound3_2mp3", "sound3_1mp3"}));
+    const auto& listen = game().listenAgainPanel();
+    auto q1 = listen->getChild<rt::MovieClip>("questionMc1");
+    auto q2 = listen->getChild<rt::MovieClip>("questionMc2");
+    EXPECT_EQ(q1->x(), 450); // swapped: drawn at 50
+    EXPECT_EQ(q2->x(), 50);
+    for (const auto& bubble : {q1, q2}) {
+        EXPECT_FALSE(bubble->getChildByName("recodeBtn")->visible());
+        EXPECT_FALSE(bubble->getChildByName("stoprecodeBtn")->visible());
+        EXPECT_FALSE(bubble->getChild<rt::MovieClip>("mc")->mouseChildren());
+    }
+    // questionMc1 shows the first line and, with role 2, speaks it as the second speaker.
+    physicstest::clickCentre(input, *stage, *q1->getChildByName("playBtn"));
+    EXPECT_EQ(played.back(), "sound3_1mp3");
+    EXPECT_EQ(game().currentSoundId(), "reCodeVo");
+    EXPECT_EQ(listen->getChild<rt::MovieClip>("dialogMc")->getChild<rt::MovieClip>("mc")->currentLabel(),
+              "say2");
+    EXPECT_EQ(game().recordControls()->recorder(1), nullptr);
+    EXPECT_EQ(game().recordControls()->recorder(2), nullptr);
+}
+
+TEST_F(DialogueGame, FiveMarksLeadToLevelTwoWhereBothLinesArePlacedAndTheNextTemplatesLineIsWrong) {
+    for (int q = 0; q < 5; ++q)
+        answerRight();
+    ASSERT_TRUE(runUntil([this] { return count("shells5mp3") == 1; }));
+    EXPECT_TRUE(game().niceTryPanel());
+    // Level 2 begins 3000 ms after the reward sound.
+    const double reward = rewardLength();
+    clock.advance(reward + 2900);
+    EXPECT_EQ(game().level(), 1);
+    ASSERT_TRUE(runUntil([this] { return game().level() == 2; }, 200));
+    EXPECT_EQ(played.back(), "next_levelmp3");
+    EXPECT_EQ(game().question().templateNumber, 10);
+    ASSERT_EQ(game().cards().size(), 4u);
+    EXPECT_EQ(std::count_if(game().cards().begin(), game().cards().end(),
+                            [](const auto& c) { return !c.card.right && c.card.templateNumber == 11; }),
+              1);
+    waitReady();
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    const auto first = cardWhere([](const qzWhatDoTheySay::Card& c) {
+        return c.right && c.target == qzWhatDoTheySay::Target::FirstLine;
+    });
+    drag(first, bubbleCentre(game().firstLineBubble()));
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    EXPECT_TRUE(game().cards()[first].locked);
+    EXPECT_EQ(game().rightNum(), 0);
+    // A locked card starts no drag.
+    drag(first, bubbleCentre(game().replyBubble()));
+    EXPECT_EQ(game().wrongDrops(), 0);
+    const auto reply = cardWhere(
+        [](const qzWhatDoTheySay::Card& c) { return c.right && c.target == qzWhatDoTheySay::Target::Reply; });
+    drag(reply, bubbleCentre(game().replyBubble()));
+    ASSERT_TRUE(runUntil([this] { return game().rightNum() == 1; }));
+}
+
+TEST_F(DialogueGame, NoMarksPlayKeepTryingAndThePlayAgainPanelAtOnceAndPlayAgainStartsSilently) {
+    for (int q = 0; q < 5; ++q)
+        answerWrongTwice();
+    ASSERT_TRUE(runUntil([this] { return count("keep_tryingmp3") == 1; }));
+    ASSERT_TRUE(runUntil([this] { return game().playAgainPanel() != nullptr; }));
+    EXPECT_EQ(count("shells0mp3") + count("shells1mp3"), 0);
+    const auto before = played.size();
+    physicstest::clickCentre(input, *stage,
+                             *physicstest::findDescendant(game().playAgainPanel()->panel(), "yesBtn"));
+    EXPECT_EQ(game().level(), 1);
+    EXPECT_EQ(game().questionNumber(), 0);
+    EXPECT_TRUE(panel()->mouseChildren());
+    clock.advance(500);
+    EXPECT_EQ(played.size(), before);
+}
+
+TEST_F(DialogueGame, ClosingBeforeLevelTwoPlaysNoLevelUpVoiceAndNothingRunsAfterClear) {
+    for (int q = 0; q < 5; ++q)
+        answerRight();
+    ASSERT_TRUE(runUntil([this] { return count("shells5mp3") == 1; }));
+    clock.advance(rewardLength() + 1500); // inside the 3000 ms before level 2
+    ASSERT_TRUE(wrapper->getChildByName("closeBtn"));
+    physicstest::clickCentre(input, *stage, *wrapper->getChildByName("closeBtn"));
+    const auto before = played.size();
+    clock.advance(10000);
+    EXPECT_EQ(played.size(), before);
+    EXPECT_EQ(count("next_levelmp3"), 0);
+    EXPECT_EQ(game().level(), 1);
+}
+
+} // namespace
