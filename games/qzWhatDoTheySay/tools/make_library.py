@@ -184,7 +184,7 @@ def listen_again(lib, n):
 
 def panel(lib, n):
     lib.symbol(n("glow"), [shape(path(rect(0, 0, 20, 20), fill=gamekit.GOLD))], comment="TanswerMc's look.")
-    title = text(TEXTS.get("title", ENGLISH), 200, 20, 400, 34, FONT, size=style.TITLE_SIZE, color=DARK, bold=True,
+    title = text(TEXTS.get("title", ENGLISH), 332, 22, 232, 34, FONT, size=22, color=DARK, bold=True,
                  align="center")
     hint = text(TEXTS.get("drag", ENGLISH), 0, 440, W, 24, FONT, size=style.LABEL_SIZE, color=style.SECONDARY,
                 align="center")
