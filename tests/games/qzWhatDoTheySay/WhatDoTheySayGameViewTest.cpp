@@ -25,6 +25,15 @@ namespace {
 
 using qzWhatDoTheySay::WhatDoTheySayGameView;
 
+// A dialogue whose lines have no voice, as a line frame above 5 has none.
+class VoicelessLines : public WhatDoTheySayGameView {
+public:
+    using WhatDoTheySayGameView::WhatDoTheySayGameView;
+
+protected:
+    std::string voiceOfLine(int, int) const override { return {}; }
+};
+
 class DialogueGame : public ::testing::Test {
 protected:
     DialogueGame() {
@@ -307,6 +316,41 @@ TEST_F(DialogueGame, ClosingBeforeLevelTwoPlaysNoLevelUpVoiceAndNothingRunsAfter
     EXPECT_EQ(played.size(), before);
     EXPECT_EQ(count("next_levelmp3"), 0);
     EXPECT_EQ(game().level(), 1);
+}
+
+TEST_F(DialogueGame, ALineWithoutAVoicePlaysNothingAndTheReplayGoesOnToTheListenAgainPanel) {
+    host->removeChildren();
+    views.clear();
+    played.clear();
+    const qzGameKit::ViewFactory voiceless = [this](const qzGameKit::GameAssets& assets,
+                                                    const std::shared_ptr<rt::MovieClip>& panel) {
+        qzWhatDoTheySay::ViewOptions options{[] { return 0.0; },
+                                             [this](const std::string& name) { played.push_back(name); }};
+        auto view = std::make_shared<VoicelessLines>(assets, panel, options);
+        view->start();
+        views.push_back(view);
+        return view;
+    };
+    wrapper = std::make_shared<qzGameKit::QZChange_WathDoTheySayMain>(
+        qzGameKit::GameAssets(ns, "qz_wdts_b3_"), voiceless, voiceless);
+    host->addChild(wrapper);
+    waitReady();
+    drag(cardWhere([](const qzWhatDoTheySay::Card& c) { return c.right; }),
+         bubbleCentre(game().replyBubble()));
+    ASSERT_TRUE(runUntil([this] { return game().listenAgainPanel() != nullptr; }, 6000));
+    EXPECT_EQ(played, (std::vector<std::string>{"VOmp3", "rightEffectmp3"}));
+    EXPECT_TRUE(panel()->mouseChildren());
+    // A card's voice button: nothing plays and input comes back on a later turn.
+    auto back = physicstest::findDescendant(game().listenAgainPanel(), "backBtn");
+    physicstest::clickCentre(input, *stage, *back);
+    ASSERT_TRUE(runUntil([this] { return ready(); }));
+    physicstest::clickCentre(input, *stage, *game().cards()[0].clip->getChildByName("soundBtn"));
+    EXPECT_EQ(game().currentSoundId(), "answerVo");
+    clock.advance(40);
+    EXPECT_TRUE(panel()->mouseChildren());
+    EXPECT_EQ(played.size(), 2u);
+    // No sound was looked for: none is missing.
+    EXPECT_FALSE(debug.contains("qz_wdts_b3_")) << (debug.lines().empty() ? "" : debug.lines().front());
 }
 
 } // namespace
