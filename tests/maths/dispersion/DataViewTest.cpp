@@ -6,6 +6,7 @@
 #include "maths/dispersion/view/RequireWin.h"
 #include "maths/dispersion/view/Stat.h"
 #include "maths/dispersion/view/StatisticsHost.h"
+#include "maths/dispersion/view/StrText.h"
 #include "maths/dispersion/view/ToolSettings.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/MovieClip.h"
@@ -205,6 +206,53 @@ TEST_F(DataView, TheOptionsStepShowsTheManipulatedSetsInTheTable) {
     chart.setOptions(options);
     EXPECT_FALSE(scene->table->isVisble());
     Diagram::data().reset();
+}
+
+std::string assetsFolder(const char* edition) {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+            "maths" / "dispersion" / "assets" / edition)
+        .string();
+}
+
+class ChineseLibrary : public mathstest::MathsScene {
+protected:
+    ChineseLibrary() : MathsScene(assetsFolder("zh")) { qzMath::Config::apply(toolSettings(true)); }
+};
+
+TEST_F(ChineseLibrary, HoldsTheViewsSymbolsAndTheFontsItsSettingsName) {
+    for (const char* base :
+         {"lib_dataDiagram", "lib_data_title", "lib_data_item1", "lib_data_item2", "lib_stat",
+          "lib_stat_title", "lib_stat_item1", "lib_stat_item2", "lib_requireWin"})
+        EXPECT_NO_THROW(AppLib::Helper::createClip(qzMath::Config::getClassname(base))) << base;
+    for (const std::string& font : qzMath::Config::fontList) {
+        auto family = AppLib::Helper::registerFont(qzMath::Config::getClassname(font));
+        ASSERT_TRUE(family.ok()) << font << ": " << family.error();
+    }
+    EXPECT_EQ(AppLib::Helper::registerFont(qzMath::Config::getClassname("lib_font2")).value(),
+              qzMath::Config::lang.at("font2"));
+}
+
+TEST_F(DataView, TheTitleFieldSendsChangeOnlyWhenACommitChangesItsText) {
+    auto field = std::make_shared<rt::TextField>();
+    field->setType(rt::TextFieldType::Input);
+    root->addChild(field);
+    StrText title(field);
+    title.setText("My data");
+    int changes = 0;
+    title.addEventListener(rt::Event::CHANGE, [&](rt::Event&) { ++changes; });
+    stage->setFocus(field);
+    key(rt::Keys::ENTER);
+    EXPECT_EQ(changes, 0) << "unchanged";
+    field->setSelection(0, field->length());
+    field->typeText("Heights");
+    key(rt::Keys::ENTER);
+    EXPECT_EQ(changes, 1);
+    stage->setFocus(nullptr);
+    EXPECT_EQ(changes, 1) << "already committed";
+    stage->setFocus(field);
+    field->typeText("!");
+    stage->setFocus(nullptr);
+    EXPECT_EQ(changes, 2) << "losing the focus commits";
 }
 
 } // namespace
