@@ -22,6 +22,16 @@ std::shared_ptr<rt::Sprite> closedLayer() {
     layer->setMouseEnabled(false);
     return layer;
 }
+// A text closed to the pointer, its box the text's size + 5 by + 3.
+std::shared_ptr<rt::TextField> closedText(const std::string& text, const rt::TextFormat& format) {
+    auto field = std::make_shared<rt::TextField>();
+    field->setDefaultTextFormat(format);
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setText(text);
+    field->setBox({0, 0, field->textWidth() + 5, field->textHeight() + 3});
+    return field;
+}
 } // namespace
 
 double Chart::SCALE_X = 1;
@@ -101,16 +111,11 @@ void Chart::drawGrid(double width, double height) {
 }
 
 std::shared_ptr<rt::TextField> Chart::addNumber(const std::string& text) {
-    auto field = std::make_shared<rt::TextField>();
     rt::TextFormat format;
     format.size = NUMBER_SIZE;
     format.color = AXIS_COLOUR;
     format.align = rt::TextFormatAlign::Center;
-    field->setDefaultTextFormat(format);
-    field->setSelectable(false);
-    field->setMouseEnabled(false);
-    field->setText(text);
-    field->setBox({0, 0, field->textWidth() + 5, field->textHeight() + 3});
+    auto field = closedText(text, format);
     m_label->addChild(field);
     return field;
 }
@@ -162,16 +167,11 @@ void Chart::drawAxes(double width, double height) {
     m_xArrow->setVisible(false);
     m_yArrow->setVisible(false);
     auto letter = [this](const char* text, double x, double y) {
-        auto field = std::make_shared<rt::TextField>();
         rt::TextFormat format;
         format.font = LETTER_FACE;
         format.size = LETTER_SIZE;
         format.color = LETTER_COLOUR;
-        field->setDefaultTextFormat(format);
-        field->setSelectable(false);
-        field->setMouseEnabled(false);
-        field->setText(text);
-        field->setBox({0, 0, field->textWidth() + 5, field->textHeight() + 3});
+        auto field = closedText(text, format);
         field->setX(x);
         field->setY(y);
         m_axis->addChild(field);

@@ -59,7 +59,7 @@ private:
     void drawXLabels(double width, double height);
     void drawYLabels(double width, double height);
     void drawAxes(double width, double height);
-    // A number of the label layer, closed to the pointer, its box its text's size + 5 by + 3.
+    // A number of the label layer.
     std::shared_ptr<rt::TextField> addNumber(const std::string& text);
 
     std::shared_ptr<rt::Sprite> m_grid;
