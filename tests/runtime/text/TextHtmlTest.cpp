@@ -4,7 +4,7 @@
 #include "runtime/text/HtmlTextParser.h"
 #include "runtime/text/TextField.h"
 
-#include <chrono>
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +126,12 @@ TEST(TextHtml, TagsNestedPastTheLimitAreIgnoredWithTheirClosingTags) {
     EXPECT_EQ(after.underline, true);
 }
 
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 TEST(TextHtml, HostileMarkupOfTwoMegabytesParsesInWellUnderASecond) {
     // A tenth of a second each in the optimised build; the quadratic reading took 15 to 45 s. The
     // unoptimised sanitizer build runs some twenty times slower.
@@ -156,9 +162,11 @@ TEST(TextHtml, HostileMarkupOfTwoMegabytesParsesInWellUnderASecond) {
     };
     for (const auto& [what, html] : cases) {
         DebugCapture debug;
-        auto start = std::chrono::steady_clock::now();
+        // The parser's own processor time, so a loaded machine running tests side by side does
+        // not count against it.
+        const double start = threadSeconds();
         rt::FormattedText text = rt::parseHtmlText(html, rt::TextFormat::defaults());
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = threadSeconds() - start;
         EXPECT_LT(seconds, kBoundSeconds) << what;
         EXPECT_LE(debug.lines().size(), 1u) << what;
     }
