@@ -197,7 +197,8 @@ TEST_P(ParallaxDocument, TwoDocumentsOfOneEditionBothShowTheirScreens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ParallaxDocument,
-                         ::testing::Values("qzPhysicsSimE10401", "qzPhysicsSimE10401_ce"));
+                         ::testing::Values("qzPhysicsSimE10401", "qzPhysicsSimE10401_ce"),
+                         [](const auto& edition) { return std::string(edition.param); });
 
 // The kit on its own, over a name space that counts the pictures it builds.
 class ParallaxKit : public ::testing::Test {

@@ -84,6 +84,7 @@ TEST_P(ParallaxModule, ShowsBothEndsOfTheDistanceAndClosesBackToTheShelf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ParallaxModule,
-                         ::testing::Values("qzPhysicsSimE10401", "qzPhysicsSimE10401_ce"));
+                         ::testing::Values("qzPhysicsSimE10401", "qzPhysicsSimE10401_ce"),
+                         [](const auto& edition) { return std::string(edition.param); });
 
 } // namespace
