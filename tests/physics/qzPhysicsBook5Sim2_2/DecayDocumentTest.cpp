@@ -15,6 +15,7 @@
 #include "runtime/text/TextField.h"
 #include "runtime/tween/TweenEngine.h"
 #include "tests/physics/support/ModuleHarness.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -295,9 +296,10 @@ TEST_P(DecayDocument, GammaWidensFromTheNextHopShowsTheClipAt4000AndSettlesOnFra
 }
 
 TEST_P(DecayDocument, AGammaClipOf21FramesNeverSettles) {
-    // A library loaded first wins the clip's name.
-    const fs::path dir = fs::path(KESTROVA_BINARY_DIR) / "decay-short-gamma";
-    fs::create_directories(dir);
+    // A library loaded first wins the clip's name. Each case writes its own folder: the two
+    // editions run side by side.
+    const rt::test::TempDir temp;
+    const fs::path dir = temp.path();
     {
         std::ofstream xml(dir / "library.xml");
         xml << "<library><symbol name=\"qzPhysicsBook5Sim2_2_ani3"
