@@ -5,11 +5,14 @@
 #include "runtime/core/Point.h"
 
 #include <optional>
+#include <vector>
 
 namespace qzPhysicsSimE10403 {
 
 // The far limit of the street scroll and of the fronts, in the scene's own coordinates.
 constexpr double MAX_X = 1400;
+// The height of the scene's window in its own coordinates: 480 screen points at 992 / 1400.
+constexpr double SCENE_H = 480.0 * MAX_X / 992.0;
 // Per-second figures and the ticks per second that divide them.
 constexpr double GROW_PER_SECOND = 300;
 constexpr double TRIGGER_SECONDS = 0.4;
@@ -55,6 +58,18 @@ Emission emissionStep(int count);
 // A front left of the emission point has gone once its right edge passes MAX_X; any other once its
 // left edge passes 0.
 bool hasLeft(double centreX, double radius, double originX);
+
+// An arc of a ring, from angle `from` to angle `to` (radians, from < to, at most 2 pi apart),
+// measured from the x axis toward larger y.
+struct Arc {
+    double from;
+    double to;
+};
+
+// The arcs of a ring that lie in the scene's window [0, MAX_X] x [0, SCENE_H] grown by margin on
+// every side, in increasing angle; a ring wholly inside gives one arc of 2 pi, a ring wholly around
+// the window or away from it none.
+std::vector<Arc> arcsInWindow(rt::Point centre, double radius, double margin);
 
 // What every front of one scene shares: the drift, the emission point and the growth.
 struct WaveMedium {

@@ -1,5 +1,6 @@
 // The layer that draws the fronts: a pool of fronts and the active ones, oldest first, redrawn
-// into one vector drawing every frame tick, on the display or off it.
+// into one vector drawing every frame tick, on the display or off it. Only the arcs inside the
+// scene's window are drawn; the frame hides everything else anyway.
 #pragma once
 
 #include "physics/qzPhysicsSimE10403/view/ElemPool.h"
@@ -32,6 +33,7 @@ public:
 
 private:
     void onEnterFrame(rt::Event& e);
+    void drawFront(rt::Point centre, double r);
 
     ElemPool<Wave> m_pool;
     std::deque<std::shared_ptr<Wave>> m_fronts;

@@ -1,9 +1,13 @@
 // The wave-front arithmetic without a display: the speed setting, the strips' placement table, the
-// emission counter, the leaving test and the pool.
+// emission counter, the leaving test, the window test and the pool.
 #include "physics/qzPhysicsSimE10403/model/Waves.h"
 #include "physics/qzPhysicsSimE10403/view/ElemPool.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -80,6 +84,50 @@ TEST(DopplerWavesLeaving, EachSideByItsOwnLimit) {
     EXPECT_TRUE(hasLeft(origin, 560.5, origin));
     EXPECT_TRUE(hasLeft(700, 701, origin));
     EXPECT_FALSE(hasLeft(700, 699, origin)); // its right edge past 1400 does not count
+}
+
+bool onArcs(const std::vector<Arc>& arcs, double angle) {
+    for (const Arc& arc : arcs)
+        for (double turn : {-2.0, 0.0, 2.0}) {
+            const double a = angle + turn * std::numbers::pi;
+            if (a >= arc.from && a <= arc.to) return true;
+        }
+    return false;
+}
+
+TEST(DopplerWavesWindow, ArcsHoldExactlyThePointsOfTheRingInsideTheGrownWindow) {
+    struct Case {
+        const char* what;
+        rt::Point centre;
+        double radius;
+        std::size_t arcs;
+    };
+    const double margin = 2;
+    const Case cases[] = {
+        {"a small ring inside", {700, 300}, 50, 1},
+        {"a ring wholly around the window", {700, 300}, 2000, 0},
+        {"a ring wholly left of the window", {-500, 300}, 400, 0},
+        {"a ring reaching in from the left, through angle 0", {-500, 300}, 520, 1},
+        {"a ring crossing the top and the bottom", {700, 300}, 500, 2},
+        {"a ring about a point on the street, in at its upper right only", {560, 500}, 900, 1},
+        {"a ring cutting the four corners", {700, SCENE_H / 2}, 720, 4},
+        {"a ring inside but for its stroke", {700, 300}, 299, 1},
+    };
+    for (const auto& c : cases) {
+        const auto arcs = arcsInWindow(c.centre, c.radius, margin);
+        EXPECT_EQ(arcs.size(), c.arcs) << c.what;
+        for (const Arc& arc : arcs) {
+            EXPECT_LT(arc.from, arc.to) << c.what;
+            EXPECT_LE(arc.to - arc.from, 2 * std::numbers::pi + 1e-12) << c.what;
+        }
+        for (int i = 0; i < 3600; ++i) {
+            const double angle = i * std::numbers::pi / 1800;
+            const double x = c.centre.x + c.radius * std::cos(angle),
+                         y = c.centre.y + c.radius * std::sin(angle);
+            const bool inside = x >= -margin && x <= MAX_X + margin && y >= -margin && y <= SCENE_H + margin;
+            EXPECT_EQ(onArcs(arcs, angle), inside) << c.what << " at " << i / 10.0 << " degrees";
+        }
+    }
 }
 
 struct Counted {
