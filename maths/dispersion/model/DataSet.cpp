@@ -1,6 +1,8 @@
 // The options step and the operand checks; see DataSet.h.
 #include "maths/dispersion/model/DataSet.h"
 
+#include "maths/dispersion/model/Scale.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,18 +40,21 @@ DataSet workingSets(const DataSet& data, const ChartOptions& options) {
 }
 
 ChartOptions scaledOptions(const DataSet& working, ChartOptions options) {
-    if (options.min >= 0) return options;
-    if (working.statList.empty()) {
-        options.min = options.max = options.interval = 0;
-        return options;
+    if (options.min >= 0 && usableScale(options.min, options.max, options.interval)) return options;
+    double lo = 0, hi = 0;
+    if (!working.statList.empty()) {
+        lo = working.statList.front()[Minimum];
+        hi = working.statList.front()[Maximum];
     }
-    double lo = working.statList.front()[Minimum], hi = working.statList.front()[Maximum];
     for (const StatRow& row : working.statList) {
         lo = std::min(lo, row[Minimum]);
         hi = std::max(hi, row[Maximum]);
     }
     options.min = std::floor(lo / 10) * 10;
     options.max = std::ceil(hi / 10) * 10;
+    // Values all one multiple of 10 leave no range: ten more (past 2^53 a step a double tells apart).
+    if (!(options.max > options.min)) options.max = options.min + 10;
+    if (!(options.max > options.min)) options.max = options.min + std::fabs(options.min) * 1e-9;
     options.interval = (options.max - options.min) / 10;
     return options;
 }

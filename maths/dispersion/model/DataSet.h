@@ -33,8 +33,10 @@ struct ChartOptions {
 // The sets a chart shows: the snapshot's, or each value manipulated, recomputed and named with "'".
 DataSet workingSets(const DataSet& data, const ChartOptions& options);
 
-// The options with the automatic scale filled in when min is below 0: the smallest minimum and
-// the largest maximum widened to tens, and a tenth of that as the interval. No set: 0, 0, 0.
+// The options with the automatic scale filled in when min is below 0, or when the manual scale has
+// no length (an interval of 0, a maximum not above the minimum) or more than kMaxTicks positions:
+// the smallest minimum and the largest maximum widened to tens (10 more when they meet), and a
+// tenth of that as the interval. No set: 0, 10, 1.
 ChartOptions scaledOptions(const DataSet& working, ChartOptions options);
 
 // Whether subtracting the value leaves every set's minimum at 0 or more.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the statistics tool's library in both editions (assets/en, assets/zh): the data view with
-its row numbers and cells, the table with its headings, rows and cells, the dialog that asks for
-four values, and the fonts the tool's text settings name.
+its row numbers and cells, the table with its headings, rows and cells, the box, dot and stem chart
+views, the random-data, box-and-dot and stem menus, the dialogs that ask for four values or refuse
+an operation's value, and the fonts the tool's text settings name.
 python3 make_library.py [ROOT]"""
 import shutil
 import sys
@@ -15,6 +16,7 @@ from art.library import Library, el, instance  # noqa: E402
 from art.shapes import path, rect, shape  # noqa: E402
 from art.text import EDITIONS, Texts, text  # noqa: E402
 import frame  # noqa: E402
+import frame_controls as controls  # noqa: E402
 
 TYPE = 5
 TEXTS = Texts(Path(__file__).resolve().parents[1] / "assets" / "texts.tsv")
@@ -28,6 +30,14 @@ STAT_CELL = 70     # a value cell
 STAT_HEAD = 44     # the headings above the table's rows
 STAT_WIDTH = STAT_TITLE + 11 * STAT_CELL
 PALE_ROW = "#F3F6F4"
+CHART_WIDTH = 888  # the chart views and their titles
+MENU_WIDTH = 280
+MENU_ROW = 34      # one line of a menu
+MENU_PAD = 16
+CHECK = 24         # a check box's side
+DL_WIDTH = 120
+FIELD = 56         # a number field of a menu
+OPERATIONS = (("add", "+"), ("sub", "\u2212"), ("mul", "\u00d7"), ("divide", "\u00f7"))
 HEADINGS = ("count", "mean", "min", "q1", "median", "q3", "max", "range", "iqr", "variance", "deviation")
 
 # The font assets (base names, as Config.fontList names them) and their files per edition; the
@@ -93,6 +103,123 @@ def table(lib, n, edition):
                              text("", 0, 3, STAT_CELL, STAT_ROW - 3, font, align="center", name="text")])
 
 
+def chart_views(lib, n, edition):
+    """The chart views: the box chart's two title fields (over the flat and over the upright
+    layout), the dot chart's title, the stem chart's empty view. The charts draw in code."""
+    font = edition.font
+
+    def title(name, x, width):
+        return text("", x, 8, width, 36, font, size=style.TITLE_SIZE - 4, color=style.TEXT, bold=True,
+                    align="center", name=name)
+    lib.symbol(n("lib_boxDiagram"), [title("title1", 0, CHART_WIDTH), title("title2", 440, CHART_WIDTH - 440)],
+               comment="The box chart: title1 over the flat layout, title2 over the upright one.")
+    lib.symbol(n("lib_dotDiagram"), [title("title", 0, CHART_WIDTH)], comment="The dot chart and its title.")
+    lib.symbol(n("lib_stemDiagram"), [], comment="The stem chart: drawn in code around x 326.")
+
+
+def menu_parts(lib, n, edition):
+    """What the menus are made of: the ticked-on-frame-2 check box, the drop-down list, its rows,
+    and the menus' push buttons."""
+    font = edition.font
+    controls.check_box(lib, n("lib_menuCheck"), colours=(frame.ACCENT,), side=CHECK)
+    controls.drop_down(lib, n("lib_menuDown"), n("lib_menuDownFace"), n("lib_menuDownArrow"), DL_WIDTH)
+    for base, key in (("lib_dl1", "sets1"), ("lib_dl2", "sets2"), ("lib_dl3", "sets3"),
+                      ("lib_dl10", None), ("lib_dl100", None), ("lib_dl1000", None)):
+        controls.drop_row(lib, n(base), TEXTS.get(key, edition) if key else base[len("lib_dl"):], font, DL_WIDTH)
+    frame.push_button(lib, n("lib_menuGen"), TEXTS.get("generate", edition), font, width=MENU_WIDTH - 2 * MENU_PAD,
+                      height=40)
+    frame.push_button(lib, n("lib_menuShow"), TEXTS.get("show", edition), font, primary=False, width=96, height=34)
+
+
+def checked(n, name, label, x, y, font, width=MENU_WIDTH):
+    """A check box part and its label to its right."""
+    return [instance(n("lib_menuCheck"), name=name, x=x, y=y + (MENU_ROW - CHECK) / 2),
+            text(label, x + CHECK + 8, y + 6, width - x - CHECK - 8 - MENU_PAD, MENU_ROW - 8, font,
+                 size=style.LABEL_SIZE - 1)]
+
+
+def field(name, x, y, width, font, max_chars=None):
+    """A whole-number field with its frame."""
+    return [shape(controls.field_box(x, y + 4, width)),
+            controls.number_field(name, x, y + 4, width, font, max_chars=max_chars)]
+
+
+def panel(height, heading, font):
+    """A menu's panel and its heading."""
+    return [shape(path(rect(0, 0, MENU_WIDTH, height), fill=style.WHITE, stroke=style.BORDER),
+                  path(rect(0, 0, MENU_WIDTH, 40), fill=frame.ACCENT)),
+            text(heading, MENU_PAD, 8, MENU_WIDTH - 2 * MENU_PAD, 26, font, size=style.LABEL_SIZE + 1,
+                 color=style.WHITE, bold=True)]
+
+
+def operations(n, y, font):
+    """The operation group: four check boxes with their sign and value field, one row each."""
+    items = []
+    for i, (key, sign) in enumerate(OPERATIONS):
+        row = y + i * MENU_ROW
+        items += checked(n, "check_" + key, sign, MENU_PAD + 16, row, font, width=MENU_PAD + 16 + CHECK + 8 + 40 + MENU_PAD)
+        items += field("text_" + key, MENU_PAD + 16 + CHECK + 48, row, 110, font, max_chars=9)
+    return items
+
+
+def menus(lib, n, edition):
+    """The random-data menu, the box-and-dot menu and the stem menu."""
+    font = edition.font
+    t = lambda key: TEXTS.get(key, edition)
+    x1 = MENU_PAD
+    x2 = MENU_WIDTH - MENU_PAD - FIELD
+    items = panel(48 + 4 * MENU_ROW + 56, t("menu1_title"), font)
+    items += [text(t("sets"), x1, 52, 120, 24, font), instance(n("lib_menuDown"), name="dl", x=MENU_WIDTH - MENU_PAD -
+                                                                                              DL_WIDTH, y=48)]
+    for i, (name, key) in enumerate((("text1", "count"), ("text21", "lowest"), ("text22", "highest"))):
+        y = 48 + (i + 1) * MENU_ROW
+        items += [text(t(key), x1, y + 6, 160, 24, font)] + field(name, x2, y, FIELD, font, max_chars=3)
+    items.append(instance(n("lib_menuGen"), name="gen", x=MENU_PAD, y=48 + 4 * MENU_ROW + 6))
+    lib.symbol(n("lib_menu1"), items, comment="Random data: sets, count, lowest and highest, and gen.")
+
+    # The box-and-dot menu: scale, title, grid; vertical (box chart only); bottom moves up into its
+    # place in the dot chart.
+    small = 50
+    top = checked(n, "check_intervals", t("scale"), x1, 48, font)
+    labels_y = 48 + MENU_ROW
+    for i, (name, key) in enumerate((("text_min", "min"), ("text_max", "max"), ("text_interval", "interval"))):
+        x = x1 + 8 + i * (small + 36)
+        top += [text(t(key), x, labels_y + 6, 36, 24, font, size=style.SMALL_SIZE)]
+        top += field(name, x + 34, labels_y, small, font, max_chars=6)
+    y = 48 + 2 * MENU_ROW + 4
+    top += checked(n, "check_title", t("title_box"), x1, y, font)
+    top += [shape(controls.field_box(x1 + 8, y + MENU_ROW + 2, MENU_WIDTH - 2 * MENU_PAD - 8)),
+            el("text", text="", name="text_title", x=x1 + 8, y=y + MENU_ROW + 2, width=MENU_WIDTH - 2 * MENU_PAD - 8,
+               height=controls.FIELD_HEIGHT, font=font, size=style.LABEL_SIZE, color=style.TEXT, type="input",
+               maxChars=100)]
+    y += 2 * MENU_ROW + 4
+    top += checked(n, "check_grid", t("grid"), x1, y, font)
+    y += MENU_ROW
+    lib.symbol(n("lib_menu2Vertical"), checked(n, "check_vertical", t("vertical"), x1, 0, font))
+    top.append(instance(n("lib_menu2Vertical"), name="vertical", y=y))
+    y += MENU_ROW
+    lib.symbol(n("lib_menu2Edit"), checked(n, "check_edit", t("edit"), x1, 0, font) +
+               [instance(n("lib_menuShow"), name="show", x=MENU_WIDTH - MENU_PAD - 96, y=0)])
+    bottom = checked(n, "check_stat", t("table"), x1, 0, font) + checked(n, "check_mani", t("mani"), x1, MENU_ROW, font)
+    bottom += operations(n, 2 * MENU_ROW, font)
+    bottom.append(instance(n("lib_menu2Edit"), name="editData", y=6 * MENU_ROW))
+    lib.symbol(n("lib_menu2Bottom"), bottom)
+    top.append(instance(n("lib_menu2Bottom"), name="bottom", y=y))
+    lib.symbol(n("lib_menu2"), panel(y + 6 * MENU_ROW + 8, t("menu2_title"), font) + top,
+               comment="Box and dot options; editData stays hidden.")
+
+    y = 48
+    items = panel(48 + 8 * MENU_ROW + 8, t("menu4_title"), font)
+    items += checked(n, "check_units", t("units"), x1, y, font)
+    items.append(instance(n("lib_menuDown"), name="dl", x=MENU_WIDTH - MENU_PAD - DL_WIDTH, y=y + 4))
+    items += checked(n, "check_stat", t("table"), x1, y + MENU_ROW, font)
+    items += checked(n, "check_mani", t("mani"), x1, y + 2 * MENU_ROW, font)
+    items += operations(n, y + 3 * MENU_ROW, font)
+    items += checked(n, "check_edit", t("edit"), x1, y + 7 * MENU_ROW, font)
+    items.append(instance(n("lib_menuShow"), name="show", x=MENU_WIDTH - MENU_PAD - 96, y=y + 7 * MENU_ROW))
+    lib.symbol(n("lib_menu4"), items, comment="Stem options: units, table, operation; check_edit and show do nothing.")
+
+
 for edition in EDITIONS:
     lib = Library("The statistics tool's art, one edition. Written by maths/dispersion/tools/make_library.py.")
     n = lambda base: frame.name(base, TYPE, edition)
@@ -107,4 +234,11 @@ for edition in EDITIONS:
     table(lib, n, edition)
     frame.dialog(lib, n("lib_requireWin"), TEXTS.get("require_message", edition), edition.font,
                  buttons=(("ok", n("lib_frameOk")),), comment="Asked for when a column in use holds 1 to 3 values.")
+    chart_views(lib, n, edition)
+    menu_parts(lib, n, edition)
+    menus(lib, n, edition)
+    for base, key in (("lib_cannotWin", "cannot_message"), ("lib_negativeWin", "negative_message"),
+                      ("lib_decimalWin", "decimal_message")):
+        frame.dialog(lib, n(base), TEXTS.get(key, edition), edition.font, buttons=(("ok", n("lib_frameOk")),),
+                     comment="Refuses an operation's value; ok puts the last accepted value back.")
     lib.write(output(f"{folder}/library.xml"))

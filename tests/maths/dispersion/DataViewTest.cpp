@@ -28,6 +28,9 @@ class FakeScene : public AppLib::SceneBase, public StatisticsHost {
 public:
     StatRow calc(std::vector<double>& values) override { return dispersion::calc(values); }
     std::shared_ptr<Stat> stat() const override { return table; }
+    std::shared_ptr<DataDiagram> dataDiagram() const override { return data; }
+    void menu2Changed(const ChartOptions&) override {}
+    void menu4Changed(const StemOptions&) override {}
 
     std::shared_ptr<DataDiagram> data;
     std::shared_ptr<Stat> table;

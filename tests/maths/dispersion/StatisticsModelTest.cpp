@@ -77,8 +77,8 @@ TEST(ChartOptionsStep, TheAutomaticScaleWidensToTensAndAFixedScaleStays) {
     ChartOptions fixed;
     fixed.min = 0, fixed.max = 100, fixed.interval = 20;
     EXPECT_EQ(scaledOptions(data, fixed).max, 100);
-    EXPECT_EQ(scaledOptions(DataSet{}, ChartOptions{}).interval, 0)
-        << "no set: no scale, no division by nothing";
+    EXPECT_EQ(scaledOptions(DataSet{}, ChartOptions{}).interval, 1)
+        << "no set: the empty range widened by 10, never a step of 0";
 }
 
 TEST(ChartOptionsStep, AManipulationNamesTheSetsWithAPrimeAndRecomputesThem) {
