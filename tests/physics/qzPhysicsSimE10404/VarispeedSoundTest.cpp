@@ -8,6 +8,7 @@
 #include "runtime/sound/NullSoundSink.h"
 #include "runtime/sound/SoundChannel.h"
 #include "runtime/sound/SoundSystem.h"
+#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -278,10 +279,13 @@ TEST_F(VarispeedPlayer, SamplesBeyondOneSaturateInTheMix) {
     EXPECT_TRUE(std::all_of(mix.begin(), mix.end(), [](float v) { return std::fabs(v) == 1.0f; }));
 }
 
-TEST_F(VarispeedPlayer, AMissingSoundLeavesThePlayerSilent) {
+TEST_F(VarispeedPlayer, AMissingSoundLeavesThePlayerSilentWithADebugLine) {
+    rt::test::DebugCapture debug;
     VarispeedSound player("no such sound");
+    EXPECT_TRUE(debug.contains("VarispeedSound: no sound \"no such sound\""));
     player.play();
     EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.channel());
     EXPECT_EQ(player.length(), 0);
 }
 
