@@ -65,6 +65,7 @@ PICTURES = [  # name, accent, glyph; the titles are the rows pic.NAME
     ("website", style.MATHEMATICS, "globe"), ("publisher", style.MATHEMATICS, "globe"),
     ("spelling_b8", style.GAMES, "letters"), ("spelling_d2", "#C4620F", "letters"),
     ("spelling_g9", "#A8521A", "letters"), ("dialogue_b3", "#D0701A", "letters"),
+    ("dialogue_d1", "#B85F14", "letters"),
 ]
 for name, accent, glyph in PICTURES:
     for edition in EDITIONS:  # an entry has a picture in each edition that has a title for it

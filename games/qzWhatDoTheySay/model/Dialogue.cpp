@@ -97,7 +97,8 @@ std::vector<std::string> replayVoices(int t, int firstLine, int rightReply) {
                                        : std::vector<std::string>{reply, first};
 }
 
-Question dealQuestion(int level, int t, const LineGroups& own, const qzGameKit::UniformSource& random) {
+Question dealQuestion(int level, int t, const LineGroups& own, const qzGameKit::UniformSource& random,
+                      FirstWrongAt firstWrongAt) {
     Question q;
     q.templateNumber = t;
     q.rightReply = pickLine(own.rightReplies, random);
@@ -118,8 +119,8 @@ Question dealQuestion(int level, int t, const LineGroups& own, const qzGameKit::
     while (cards.size() < wanted && !wrong.empty()) {
         const int line = wrong.back();
         wrong.pop_back();
-        // Level 2 shows its first wrong line at the next template, whose row gives its voice.
-        const int shownAt = level == 2 && firstWrong ? nextTemplate(t) : t;
+        const bool atNext = level == 2 && firstWrong && firstWrongAt == FirstWrongAt::NextTemplate;
+        const int shownAt = atNext ? nextTemplate(t) : t;
         cards.push_back({false, Target::Reply, shownAt, line});
         firstWrong = false;
     }

@@ -68,11 +68,16 @@ struct Question {
     std::vector<Card> cards; // in dealing order: answerMc1 first
 };
 
+// Where level 2's first wrong card is shown: at the next template (its row gives the voice), or, in
+// the variant D1, at the question's own template like every other card.
+enum class FirstWrongAt { NextTemplate, OwnTemplate };
+
 // Deals the question of template t at level 1 (three cards: one right reply, two wrong lines of t)
-// or level 2 (four cards: a right first line, a right reply, a wrong line of the next template and
-// a wrong line of t), then shuffles the cards. Wrong lines are taken from the end of a shuffled copy
+// or level 2 (four cards: a right first line, a right reply and two wrong lines, the first shown as
+// firstWrongAt says), then shuffles the cards. Wrong lines are taken from the end of a shuffled copy
 // of the wrong-replies group; a group with too few lines deals fewer cards.
-Question dealQuestion(int level, int t, const LineGroups& own, const qzGameKit::UniformSource& random);
+Question dealQuestion(int level, int t, const LineGroups& own, const qzGameKit::UniformSource& random,
+                      FirstWrongAt firstWrongAt = FirstWrongAt::NextTemplate);
 
 enum class Drop { Right, Wrong, None };
 

@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
-"""Writes the dialogue game's asset library (assets/qz_wdts_b3/library.xml and media/) on the art kit
-and the game kit's shared art. The code looks up these names on "WhatDoTheySayMainMc":
+"""Writes the dialogue game's asset libraries on the art kit and the game kit's shared art, one per
+bundle from this one source: assets/qz_wdts_b3 (the plain game) and assets/qz_wdts_d1 (the variant
+D1), each library.xml and media/. The code looks up these names on "WhatDoTheySayMainMc":
 
-  tempalteMc      12 frames, frame t the line clip mc of template t (5 lines, labels at 1, 2, 3)
-  dialogMc        12 frames, scenes at 1, 7, 8, 10, 11 and 12; each frame's speaking clip mc has the
-                  labels say1, end1, say2, end2 (frame 1: nobody speaks)
-  questionMc1/2   the drawn bubbles (their places); "QuestionMc" replaces them: answer frame 1 empty,
-                  frame 2 a template clip mc and soundBtn
+  tempalteMc      one frame per template (12; D1 21), frame t the line clip mc of template t (5 lines,
+                  labels at 1, 2, 3)
+  dialogMc        the scenes (12 frames, scenes at 1, 7, 8, 10, 11 and 12; D1 11 scenes); each scene's
+                  speaking clip mc has the labels say1, end1, say2, end2 (frame 1: nobody speaks)
+  questionMc1/2   the drawn bubbles (answer frame 1 empty, frame 2 a template clip mc and soundBtn);
+                  the plain game replaces them by "QuestionMc" in their places, D1 uses them as drawn
   answerPanelMc   frame 1 answerMc1-3, frame 2 answerMc1-4 (answer: template clip, soundBtn), frame 3 empty
   TanswerMc       hidden; its glow is the right cards' glow
   "recodePanelMc" hintMc, questionMc1/2 (mc, clowMc, playBtn, recodeBtn, stoprecodeBtn), dialogMc, backBtn
 
-The voices are spoken by hand from tools/voices_qz_wdts_b3.tsv (games/qzGameKit/art/speak.py).
+The voices are spoken by hand from tools/voices_<package>.tsv (games/qzGameKit/art/speak.py).
 Run: python3 games/qzWhatDoTheySay/tools/make_library.py [ROOT]"""
+import math
 import sys
 from pathlib import Path
 
@@ -26,33 +29,74 @@ from art.library import Library, el, frame, instance  # noqa: E402
 from art.shapes import circle, path, play_icon, rect, rrect, shape  # noqa: E402
 from art.text import ENGLISH, Texts, text  # noqa: E402
 
-PACKAGE = "qz_wdts_b3"
-PREFIX = PACKAGE + "_"
-FOLDER = f"games/qzWhatDoTheySay/assets/{PACKAGE}"
 TEXTS = Texts(HERE / "texts.tsv")
 FONT = gamekit.FONT
 ACCENT, DARK, LIGHT, PALE = gamekit.ACCENT, gamekit.ACCENT_DARK, gamekit.ACCENT_LIGHT, gamekit.ACCENT_PALE
 W, H = gamekit.WIDTH, gamekit.HEIGHT
 
-# The voice table's names, template by template (line 1 to 5), and each template's scene frame.
-TABLE = [
-    ("sound1_1", "sound1_2", "sound1_3", "sound1_4", "sound1_5"),
-    ("sound1_2", "sound1_1", "sound2_3", "sound2_4", "sound2_5"),
-    ("sound3_1", "sound3_2", "sound3_3", "sound3_4", "sound1_3"),
-    ("sound3_2", "sound3_1", "sound2_4", "sound4_4", "sound4_5"),
-    ("sound5_1", "sound1_5", "sound3_3", "sound5_4", "sound5_5"),
-    ("sound1_5", "sound5_1", "sound6_3", "sound6_4", "sound6_5"),
-    ("sound7_1", "sound1_4", "sound3_2", "sound5_4", "sound5_5"),
-    ("sound1_4", "sound7_1", "sound8_1", "sound4_4", "sound2_4"),
-    ("sound9_1", "sound9_2", "sound3_2", "sound3_3", "sound5_4"),
-    ("sound9_2", "sound9_1", "sound2_3", "sound4_4", "sound1_1"),
-    ("sound10_1", "sound3_4", "sound3_2", "sound1_3", "sound5_5"),
-    ("sound3_4", "sound10_1", "sound2_3", "sound7_1", "sound9_1"),
-]
-SCENES = {1: ("#CDE8F6", "#9BC58C", "park"), 7: ("#FFF3D6", "#E5C79B", "classroom"),
-          8: ("#FBE3E8", "#D9B3A0", "party"), 10: ("#E3F2DB", "#C9A46A", "kitchen"),
-          11: ("#E6E1F5", "#B7C6D9", "street"), 12: ("#FDF0DA", "#B98B5E", "living room")}
-SCENE_OF = [7, 7, 8, 8, 1, 1, 10, 10, 12, 12, 11, 11]
+
+class Variant:
+    """One bundle's library: its package, the voice table's names template by template (line 1 to
+    5), each template's scene frame, the scenes' looks by frame (sky, floor, place, weather) and
+    whether the game makes its bubbles from "QuestionMc"."""
+
+    def __init__(self, package, table, scene_of, scenes, scene_frames, new_bubbles):
+        self.package, self.prefix = package, package + "_"
+        self.folder = f"games/qzWhatDoTheySay/assets/{package}"
+        self.table, self.scene_of, self.scenes = table, scene_of, scenes
+        self.scene_frames, self.new_bubbles = scene_frames, new_bubbles
+
+    def n(self, name):
+        return self.prefix + name
+
+
+PLAIN = Variant(
+    "qz_wdts_b3",
+    [
+        ("sound1_1", "sound1_2", "sound1_3", "sound1_4", "sound1_5"),
+        ("sound1_2", "sound1_1", "sound2_3", "sound2_4", "sound2_5"),
+        ("sound3_1", "sound3_2", "sound3_3", "sound3_4", "sound1_3"),
+        ("sound3_2", "sound3_1", "sound2_4", "sound4_4", "sound4_5"),
+        ("sound5_1", "sound1_5", "sound3_3", "sound5_4", "sound5_5"),
+        ("sound1_5", "sound5_1", "sound6_3", "sound6_4", "sound6_5"),
+        ("sound7_1", "sound1_4", "sound3_2", "sound5_4", "sound5_5"),
+        ("sound1_4", "sound7_1", "sound8_1", "sound4_4", "sound2_4"),
+        ("sound9_1", "sound9_2", "sound3_2", "sound3_3", "sound5_4"),
+        ("sound9_2", "sound9_1", "sound2_3", "sound4_4", "sound1_1"),
+        ("sound10_1", "sound3_4", "sound3_2", "sound1_3", "sound5_5"),
+        ("sound3_4", "sound10_1", "sound2_3", "sound7_1", "sound9_1"),
+    ],
+    [7, 7, 8, 8, 1, 1, 10, 10, 12, 12, 11, 11],
+    {1: ("#CDE8F6", "#9BC58C", "park", None), 7: ("#FFF3D6", "#E5C79B", "classroom", None),
+     8: ("#FBE3E8", "#D9B3A0", "party", None), 10: ("#E3F2DB", "#C9A46A", "kitchen", None),
+     11: ("#E6E1F5", "#B7C6D9", "street", None), 12: ("#FDF0DA", "#B98B5E", "living room", None)},
+    12, True)
+
+
+def d1_table():
+    """Templates 1 to 3 are exchanges of their own; 4 to 21 run through six opening lines with the
+    three replies sunny, raining and snowing, and the scene's weather says which is right."""
+    rows = [tuple(f"sound{t}_{line}" for line in range(1, 6)) for t in (1, 2, 3)]
+    scenes = [1, 2, 3]
+    for opening in range(1, 7):
+        for reply in (7, 8, 9):
+            third = "sound4_8" if (opening, reply) == (1, 7) else "sound4_10"
+            rows.append((f"sound4_{opening}", f"sound4_{reply}", third, "sound4_11", "sound4_12"))
+            scenes.append({7: 3 + opening, 8: 10, 9: 11}[reply])
+    return rows, scenes
+
+
+D1_ROWS, D1_SCENE_OF = d1_table()
+D1 = Variant(
+    "qz_wdts_d1", D1_ROWS, D1_SCENE_OF,
+    {1: ("#FFF3D6", "#E5C79B", "classroom", None), 2: ("#E3F2DB", "#C9A46A", "kitchen", None),
+     3: ("#FBE3E8", "#D9B3A0", "party", None), 4: ("#CDE8F6", "#9BC58C", "park", "sun"),
+     5: ("#CFEAF8", "#EBD9A7", "beach", "sun"), 6: ("#D4ECF5", "#A9CF8E", "garden", "sun"),
+     7: ("#D6E9F7", "#B7C6D9", "street", "sun"), 8: ("#D2E6F4", "#C7B58F", "school yard", "sun"),
+     9: ("#D0E9F6", "#B5C979", "farm", "sun"), 10: ("#AEB8C4", "#7F9A84", "park in the rain", "rain"),
+     11: ("#DCE3EC", "#F4F7FB", "park in the snow", "snow")},
+    11, False)
+
 SPEAKERS = ((210, "#3C78B4", "#F1C8A4"), (590, "#C0504D", "#D9A27A"))  # first and second position
 
 BUBBLE_W, BUBBLE_H = 300, 96
@@ -63,18 +107,19 @@ CARD_Y = 470
 GLOW = dict(color="#F2B705", alpha=1, blurX=14, blurY=14, strength=3, quality=2)
 
 
-def lines_of_voices():
-    return dict((name.removesuffix("mp3"), words) for name, _, words in speak.voices(HERE / f"voices_{PACKAGE}.tsv"))
+def voice_table(v):
+    return HERE / f"voices_{v.package}.tsv"
 
 
-def line_clips(lib, n):
-    words = lines_of_voices()
-    for t, row in enumerate(TABLE, start=1):
+def line_clips(lib, v):
+    n = v.n
+    words = dict((name.removesuffix("mp3"), said) for name, _, said in speak.voices(voice_table(v)))
+    for t, row in enumerate(v.table, start=1):
         frames = [frame(text(words[v], 0, 0, LINE_W, 44, FONT, size=15, color=style.TEXT, bold=True,
                              multiline=True, align="center"), label=label)
                   for v, label in zip(row, ("first", "right", "wrong", None, None))]
         lib.symbol(n(f"line{t}"), *frames, comment=f"Template {t}'s lines: 1 first line, 2 right reply, 3 to 5 wrong.")
-    lib.symbol(n("templates"), *[[instance(n(f"line{t}"), name="mc", id=1)] for t in range(1, 13)],
+    lib.symbol(n("templates"), *[[instance(n(f"line{t}"), name="mc", id=1)] for t in range(1, len(v.table) + 1)],
                comment="One frame per template, each holding its line clip mc.")
 
 
@@ -92,18 +137,25 @@ def bubble_shape(w, h, tail_x, fill=style.WHITE, dashed=False):
                       fill=fill, stroke=ACCENT if not dashed else style.MUTED, width=2))
 
 
-def bubbles(lib, n):
+def bubbles(lib, v):
+    n = v.n
     speaker_button(lib, n("voiceBtn"))
     empty = [bubble_shape(BUBBLE_W, BUBBLE_H, BUBBLE_W / 2, fill=PALE),
              text("?", 0, 22, BUBBLE_W, 44, FONT, size=style.TITLE_SIZE, color=style.MUTED, bold=True, align="center")]
     full = [bubble_shape(BUBBLE_W, BUBBLE_H, BUBBLE_W / 2), instance(n("templates"), name="mc", id=1, x=60, y=26),
             instance(n("voiceBtn"), name="soundBtn", id=2, x=14, y=30)]
     lib.symbol(n("bubbleAnswer"), empty, full, comment="A bubble's answer: 1 empty, 2 showing a line.")
-    lib.symbol(n("QuestionMc"), [instance(n("bubbleAnswer"), name="answer", id=1)],
-               comment="A speech bubble; the game puts two in the drawn bubbles' places.")
+    if v.new_bubbles:
+        lib.symbol(n("QuestionMc"), [instance(n("bubbleAnswer"), name="answer", id=1)],
+                   comment="A speech bubble; the game puts two in the drawn bubbles' places.")
+    else:
+        lib.symbol(n("bubble"), [instance(n("bubbleAnswer"), name="answer", id=1)],
+                   comment="A speech bubble; the game works on the two drawn ones as they are.")
 
 
-def cards(lib, n):
+def cards(lib, v):
+    n = v.n
+
     def card(width):
         return [shape(path(rrect(0, 0, width, CARD_H, 10), fill=style.WHITE, stroke=ACCENT, width=2)),
                 instance(n("templates"), name="answer", id=1, x=width - LINE_W - 4, y=10),
@@ -137,21 +189,41 @@ def speaking(lib, n):
     lib.symbol(n("speaking"), *frames, comment="The two mouths: say1 and say2 loop to their end labels.")
 
 
-def scenes(lib, n):
+def weather(kind):
+    """The sky's sun, rain or snow, drawn over the scene above the characters' heads."""
+    if kind == "sun":
+        rays = " ".join(f"M{400 + 46 * math.cos(a):.1f} {130 + 46 * math.sin(a):.1f} "
+                        f"L{400 + 62 * math.cos(a):.1f} {130 + 62 * math.sin(a):.1f}"
+                        for a in (k * math.pi / 4 for k in range(8)))
+        return [path(circle(400, 130, 34), fill="#F6C12B"), path(rays, stroke="#F6C12B", width=5, caps="round")]
+    if kind == "rain":
+        drops = " ".join(f"M{x} {y} l-6 16" for x in range(40, W, 56) for y in range(86, 300, 62))
+        return [path(rrect(300, 74, 200, 56, 28), fill="#8C96A3"), path(drops, stroke="#3C78B4", width=3, caps="round")]
+    if kind == "snow":
+        return [path(" ".join(circle(x + (y % 2) * 24, y, 5) for x in range(30, W, 64) for y in range(90, 330, 48)),
+                     fill=style.WHITE, stroke="#B7C6D9", width=1)]
+    return []
+
+
+def scenes(lib, v):
+    n = v.n
     speaking(lib, n)
     frames = []
-    for f in range(1, 13):
-        if f not in SCENES:
+    for f in range(1, v.scene_frames + 1):
+        if f not in v.scenes:
             frames.append([])
             continue
-        sky, floor, _ = SCENES[f]
+        sky, floor, _, kind = v.scenes[f]
         people = [p for x, body, face in SPEAKERS for p in character(x, body, face)]
-        frames.append([shape(path(rect(0, 60, W, 380), fill=sky), path(rect(0, 360, W, 80), fill=floor), *people),
+        frames.append([shape(path(rect(0, 60, W, 380), fill=sky), path(rect(0, 360, W, 80), fill=floor),
+                             *weather(kind), *people),
                        instance(n("speaking"), name="mc", id=1)])
-    lib.symbol(n("dialog"), *frames, comment="The scenes: frames 1, 7, 8, 10, 11 and 12, two characters each.")
+    shown = ", ".join(str(f) for f in sorted(v.scenes))
+    lib.symbol(n("dialog"), *frames, comment=f"The scenes: frames {shown}, two characters each.")
 
 
-def listen_again(lib, n):
+def listen_again(lib, v):
+    n = v.n
     lib.button(n("playBtn"), *gamekit.button_states(40, 40, lambda dy, c: [play_icon(13, 10 + dy, 20, c)]),
                comment="Plays the bubble's line again.")
     lib.button(n("recodeBtn"), *gamekit.button_states(40, 40, lambda dy, c: [path(circle(20, 20 + dy, 9), fill="#C0392B")]),
@@ -182,31 +254,33 @@ def listen_again(lib, n):
                comment="Listen again: each bubble's line once more, then back.")
 
 
-def panel(lib, n):
+def panel(lib, v):
+    n = v.n
     lib.symbol(n("glow"), [shape(path(rect(0, 0, 20, 20), fill=gamekit.GOLD))], comment="TanswerMc's look.")
     title = text(TEXTS.get("title", ENGLISH), 332, 22, 232, 34, FONT, size=22, color=DARK, bold=True,
                  align="center")
     hint = text(TEXTS.get("drag", ENGLISH), 0, 440, W, 24, FONT, size=style.LABEL_SIZE, color=style.SECONDARY,
                 align="center")
-    drawn = [instance(n("QuestionMc"), name=f"questionMc{k + 1}", x=x, y=y) for k, (x, y) in enumerate(BUBBLE_PLACES)]
+    bubble = n("QuestionMc") if v.new_bubbles else n("bubble")
+    drawn = [instance(bubble, name=f"questionMc{k + 1}", x=x, y=y) for k, (x, y) in enumerate(BUBBLE_PLACES)]
     lib.symbol(n("WhatDoTheySayMainMc"), [shape(path(rect(0, 0, W, H), fill="#FFF7EE")), title,
                                           instance(n("templates"), name="tempalteMc", x=300, y=540),
                                           instance(n("dialog"), name="dialogMc"), hint, *drawn,
                                           instance(n("answerPanel"), name="answerPanelMc", y=CARD_Y),
                                           el("instance", el("glow", **GLOW), name="TanswerMc", symbol=n("glow"),
                                              x=10, y=560),
-                                          *gamekit.kit_parts(PREFIX)],
+                                          *gamekit.kit_parts(v.prefix)],
                comment="The dialogue game's panel.")
 
 
-n = lambda name: PREFIX + name  # noqa: E731
-lib = Library(f"The dialogue game, package {PACKAGE}. Written by games/qzWhatDoTheySay/tools/make_library.py.")
-gamekit.add_kit(lib, PREFIX, lambda relative: output(f"{FOLDER}/{relative}"))
-line_clips(lib, n)
-bubbles(lib, n)
-cards(lib, n)
-scenes(lib, n)
-listen_again(lib, n)
-panel(lib, n)
-gamekit.add_voices(lib, PREFIX, HERE / f"voices_{PACKAGE}.tsv", FOLDER)
-lib.write(output(f"{FOLDER}/library.xml"))
+for v in (PLAIN, D1):
+    lib = Library(f"The dialogue game, package {v.package}. Written by games/qzWhatDoTheySay/tools/make_library.py.")
+    gamekit.add_kit(lib, v.prefix, lambda relative: output(f"{v.folder}/{relative}"))
+    line_clips(lib, v)
+    bubbles(lib, v)
+    cards(lib, v)
+    scenes(lib, v)
+    listen_again(lib, v)
+    panel(lib, v)
+    gamekit.add_voices(lib, v.prefix, voice_table(v), v.folder)
+    lib.write(output(f"{v.folder}/library.xml"))

@@ -368,8 +368,8 @@ void WhatDoTheySayGameView::openListenAgain() {
         if (auto templates = clipIn(shown[k].get(), "mc")) {
             templates->gotoAndStop(m_bubbles[k].templateNumber);
             if (auto lines = clipIn(templates.get(), "mc")) lines->gotoAndStop(m_bubbles[k].line);
-            templates->setMouseEnabled(false);
-            templates->setMouseChildren(false);
+            templates->setMouseEnabled(panelLinesTakePointer());
+            templates->setMouseChildren(panelLinesTakePointer());
         }
     }
     const int role1 = panelRoleOfQuestionMc1(t);
@@ -528,11 +528,15 @@ void WhatDoTheySayGameView::removeNiceTry() {
     m_niceTry.reset();
 }
 
-std::shared_ptr<qzGameKit::GameView> makeWhatDoTheySayGameView(const qzGameKit::GameAssets& assets,
-                                                               const std::shared_ptr<rt::MovieClip>& panel) {
+ViewOptions optionsFromEnvironment() {
     ViewOptions options;
     if (std::getenv(FIXED_DRAWS_VARIABLE)) options.random = [] { return 0.0; };
-    auto view = std::make_shared<WhatDoTheySayGameView>(assets, panel, std::move(options));
+    return options;
+}
+
+std::shared_ptr<qzGameKit::GameView> makeWhatDoTheySayGameView(const qzGameKit::GameAssets& assets,
+                                                               const std::shared_ptr<rt::MovieClip>& panel) {
+    auto view = std::make_shared<WhatDoTheySayGameView>(assets, panel, optionsFromEnvironment());
     view->start();
     return view;
 }

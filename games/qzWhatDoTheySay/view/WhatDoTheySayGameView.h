@@ -99,6 +99,8 @@ protected:
     // The listen-again role of the panel's questionMc1, and whether its two bubbles swap places.
     virtual int panelRoleOfQuestionMc1(int t) const { return panelRoleOfFirstBubble(t); }
     virtual bool panelBubblesSwap(int t) const { return !firstLineAtFirstPosition(t); }
+    // Whether the template clips inside the panel's bubbles keep their pointer input.
+    virtual bool panelLinesTakePointer() const { return false; }
     // Sets the speaking clip of the scene frame shown to frame 1 with its "end" loops.
     virtual void setUpSpeakingClip(rt::MovieClip& scene);
 
@@ -175,6 +177,9 @@ private:
 // With this variable set, every draw is 0: the shuffles keep their order and the first of each
 // choice is taken, so a script knows the first question.
 constexpr const char* FIXED_DRAWS_VARIABLE = "KESTROVA_FIXED_DRAWS";
+
+// The system's draws, or all 0 with FIXED_DRAWS_VARIABLE set.
+ViewOptions optionsFromEnvironment();
 
 // The module's factory for the dialogue game.
 std::shared_ptr<qzGameKit::GameView> makeWhatDoTheySayGameView(const qzGameKit::GameAssets& assets,
