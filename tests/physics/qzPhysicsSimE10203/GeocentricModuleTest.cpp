@@ -24,20 +24,10 @@ namespace {
 
 using namespace physicstest;
 
-class GeocentricModule : public ::testing::TestWithParam<const char*> {
+class GeocentricModule : public ::testing::TestWithParam<const char*>, protected ModuleStage {
 protected:
-    GeocentricModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
-        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam());
-        if (module) showModule(*host, module, clock);
-    }
+    GeocentricModule() { loadAndShow(KESTROVA_CONTENT_DIR, GetParam()); }
 
-    void click(const std::string& name) {
-        auto o = findDescendant(module, name);
-        ASSERT_TRUE(o) << name;
-        clickCentre(input, *stage, *o);
-    }
     // Pixels drawn on a trail's surface.
     int drawn(const std::string& trail) const {
         auto surface = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(findDescendant(module, trail));
@@ -49,16 +39,6 @@ protected:
             n += data.data()[i] != 0;
         return n;
     }
-
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
-    rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
-    std::shared_ptr<rt::MovieClip> module;
 };
 
 TEST_P(GeocentricModule, RunsWithTwoTrailsAndClosesBackToTheShelf) {

@@ -23,35 +23,15 @@ namespace {
 
 using namespace physicstest;
 
-class KeplerModule : public ::testing::TestWithParam<const char*> {
+class KeplerModule : public ::testing::TestWithParam<const char*>, protected ModuleStage {
 protected:
-    KeplerModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
-        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam());
-        if (module) showModule(*host, module, clock);
-    }
+    KeplerModule() { loadAndShow(KESTROVA_CONTENT_DIR, GetParam()); }
 
-    void click(const std::string& name) {
-        auto o = findDescendant(module, name);
-        ASSERT_TRUE(o) << name;
-        clickCentre(input, *stage, *o);
-    }
     std::string shot(const std::string& what) const {
         const fs::path dir = fs::path(KESTROVA_BINARY_DIR) / "screenshots";
         fs::create_directories(dir);
         return (dir / (std::string(GetParam()) + "_" + what + ".png")).string();
     }
-
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
-    rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
-    std::shared_ptr<rt::MovieClip> module;
 };
 
 TEST_P(KeplerModule, RunsBothLawsAndClosesBackToTheShelf) {

@@ -24,14 +24,9 @@ namespace {
 using namespace physicstest;
 using qzPhysicsSimE10302::TICK_MS;
 
-class EscapeModule : public ::testing::TestWithParam<const char*> {
+class EscapeModule : public ::testing::TestWithParam<const char*>, protected ModuleStage {
 protected:
-    EscapeModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
-        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam());
-        if (module) showModule(*host, module, clock);
-    }
+    EscapeModule() { loadAndShow(KESTROVA_CONTENT_DIR, GetParam()); }
 
     void click(const std::string& name, int times = 1) {
         auto o = findDescendant(module, name);
@@ -39,7 +34,6 @@ protected:
         for (int i = 0; i < times; ++i)
             clickCentre(input, *stage, *o);
     }
-    bool shown(const std::string& name) const { return findDescendant(module, name)->visible(); }
     // On the Moon from 1.0: `presses` of plus, launch, and `ticks` of the launch timer.
     void launchOnTheMoon(int presses, int ticks) {
         click("moon");
@@ -47,16 +41,6 @@ protected:
         click("dialbtn");
         clock.advance(TICK_MS * ticks);
     }
-
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
-    rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
-    std::shared_ptr<rt::MovieClip> module;
 };
 
 TEST_P(EscapeModule, FallsAtTwoPointThreeEscapesAtTwoPointFourAndCloses) {

@@ -24,14 +24,9 @@ namespace {
 
 using namespace physicstest;
 
-class ParallaxModule : public ::testing::TestWithParam<const char*> {
+class ParallaxModule : public ::testing::TestWithParam<const char*>, protected ModuleStage {
 protected:
-    ParallaxModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
-        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam());
-        if (module) showModule(*host, module, clock);
-    }
+    ParallaxModule() { loadAndShow(KESTROVA_CONTENT_DIR, GetParam()); }
 
     std::shared_ptr<rt::DisplayObject> part(const std::string& name) const {
         return findDescendant(module, name);
@@ -55,16 +50,6 @@ protected:
         slider->setValue(d);
         slider->dispatchEvent(rt::Event(qzPhysicsEvents::ScrollBarEvent::SCROLL));
     }
-
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
-    rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
-    std::shared_ptr<rt::MovieClip> module;
 };
 
 TEST_P(ParallaxModule, ShowsBothEndsOfTheDistanceAndClosesBackToTheShelf) {

@@ -22,35 +22,14 @@ namespace {
 
 using namespace physicstest;
 
-class DopplerWavesModule : public ::testing::TestWithParam<const char*> {
+class DopplerWavesModule : public ::testing::TestWithParam<const char*>, protected ModuleStage {
 protected:
-    DopplerWavesModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
-        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam());
-        if (module) showModule(*host, module, clock);
-    }
+    DopplerWavesModule() { loadAndShow(KESTROVA_CONTENT_DIR, GetParam()); }
 
-    void click(const std::string& name) {
-        auto o = findDescendant(module, name);
-        ASSERT_TRUE(o) << name;
-        clickCentre(input, *stage, *o);
-    }
-    bool shown(const std::string& name) const { return findDescendant(module, name)->visible(); }
     static void ticks(int n) {
         for (int i = 0; i < n; ++i)
             rt::FrameLoop::instance().runFrame();
     }
-
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
-    rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
-    std::shared_ptr<rt::MovieClip> module;
 };
 
 TEST_P(DopplerWavesModule, StartsStopsAndClosesByItsButtons) {

@@ -27,33 +27,13 @@ struct EditionCase {
     const char* skull; // the list's second label as the display shows it
 };
 
-class CtModule : public ::testing::TestWithParam<EditionCase> {
+class CtModule : public ::testing::TestWithParam<EditionCase>, protected ModuleStage {
 protected:
-    CtModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
-        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam().package);
-        if (module) showModule(*host, module, clock);
-    }
-    void click(const std::string& name) {
-        auto o = findDescendant(module, name);
-        ASSERT_TRUE(o) << name;
-        clickCentre(input, *stage, *o);
-    }
+    CtModule() { loadAndShow(KESTROVA_CONTENT_DIR, GetParam().package); }
     std::string textOf(const std::string& name) const {
         auto field = std::dynamic_pointer_cast<rt::TextField>(findDescendant(module, name));
         return field ? field->text() : "(missing)";
     }
-
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
-    rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
-    std::shared_ptr<rt::MovieClip> module;
 };
 
 // Writes pictures for the docs: the start, the part list open, and 20 scans of the skull.

@@ -1,13 +1,19 @@
 // What the module tests of the physics packages share: the shelf's side of the content contract, a
-// finder of parts by name, a click at a part's centre, and the loading of a module bundle as the shelf loads
-// it.
+// finder of parts by name, a click at a part's centre, the loading of a module bundle as the shelf loads
+// it, and the stage a module test shows its bundle on.
 #pragma once
 
+#include "runtime/assets/NameSpace.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/MovieClip.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/StageInput.h"
 #include "runtime/modules/ContentContract.h"
 #include "runtime/modules/ModuleLoader.h"
+#include "runtime/modules/NameSpaceModuleTarget.h"
+#include "runtime/modules/StandardFactories.h"
+#include "tests/support/DebugCapture.h"
 #include "tests/support/HostStub.h"
 
 #include <gtest/gtest.h>
@@ -60,5 +66,38 @@ inline void showModule(rt::DisplayObjectContainer& host, const std::shared_ptr<r
     if (auto* doc = dynamic_cast<rt::ContentDocument*>(module.get())) doc->init();
     clock.advance(50);
 }
+
+// A 1024 x 768 stage on the virtual clock with a host on it and the debug lines captured, on which a
+// module test's fixture loads and shows its bundle.
+class ModuleStage {
+protected:
+    ModuleStage() {
+        rt::installStandardFactories(names);
+        stage->addChild(host);
+    }
+
+    // Loads contentDir/modules/<package>.kmod as the shelf loads it and shows it under the host.
+    void loadAndShow(const std::string& contentDir, const std::string& package) {
+        module = loadModuleBundle(target, clock, contentDir, package);
+        if (module) showModule(*host, module, clock);
+    }
+    // Clicks the centre of the module's first part of that name.
+    void click(const std::string& name) {
+        auto o = findDescendant(module, name);
+        ASSERT_TRUE(o) << name;
+        clickCentre(input, *stage, *o);
+    }
+    bool shown(const std::string& name) const { return findDescendant(module, name)->visible(); }
+
+    rt::VirtualClock clock;
+    rt::ClockScope clockScope{clock};
+    rt::test::DebugCapture debug;
+    rt::NameSpace names;
+    rt::NameSpaceModuleTarget target{names};
+    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
+    rt::StageInput input{stage};
+    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
+    std::shared_ptr<rt::MovieClip> module;
+};
 
 } // namespace physicstest
