@@ -7,6 +7,8 @@ namespace rt {
 
 NameSpace::NameSpace() : m_core(std::make_shared<NameSpaceCore>()) {}
 
+NameSpace::NameSpace(ChildOf child) : m_core(std::make_shared<NameSpaceCore>(child.parent.m_core)) {}
+
 LoadResult NameSpace::loadFolder(const std::filesystem::path& folder, const std::string& xmlFile) {
     return LibraryLoader::load(m_core, xmlFile, [&folder](const std::string& path) -> Result<Bytes> {
         std::error_code ec;

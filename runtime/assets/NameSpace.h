@@ -2,6 +2,12 @@
 // definition of a name wins; later ones are ignored with a debug line. The host (or a test) owns it;
 // modules register their classes into the instance they are given.
 //
+// A child name space, made with a parent, looks every name up in the parent first and registers only
+// in itself: what a module loaded into it defines stays invisible to the parent and its other
+// children, and dropping the child takes those names away (the module's code stays mapped). It
+// starts with a copy of the parent's creator hooks; the standard text-field hook finds fonts through
+// the name space it is installed on, so install the standard hooks on the child for its own fonts.
+//
 // Creating a symbol builds the object of its linked class (a MovieClip subclass from a registered
 // factory, or a plain MovieClip), then the children that frame 1 places, then calls onConstructed()
 // on it, so the class body finds its parts by instance name.
@@ -23,7 +29,12 @@ constexpr std::uint64_t kMaxLibraryFileBytes = 64ull << 20;
 
 class NameSpace {
 public:
+    struct ChildOf {
+        NameSpace& parent;
+    };
+
     NameSpace();
+    explicit NameSpace(ChildOf child);
     NameSpace(const NameSpace&) = delete;
     NameSpace& operator=(const NameSpace&) = delete;
 

@@ -28,11 +28,25 @@ private:
 
 } // namespace
 
+NameSpaceCore::NameSpaceCore(std::shared_ptr<NameSpaceCore> parent)
+    : m_parent(std::move(parent)),
+      m_bounds(m_parent ? m_parent->m_bounds : std::make_shared<CreationBounds>()) {
+    if (m_parent) m_factories = m_parent->m_factories;
+}
+
+bool NameSpaceCore::definedAbove(const std::string& name) const {
+    if (!m_parent || m_parent->kindOf(name) == AssetKind::None) return false;
+    rt::debug("name space: " + rt::quoted(name) +
+              " is defined by the parent name space; its definition stays");
+    return true;
+}
+
 bool NameSpaceCore::registerClass(const std::string& name, ClassFactory factory) {
     if (name.empty() || !factory) {
         rt::debug("name space: a class needs a name and a factory");
         return false;
     }
+    if (definedAbove(name)) return false;
     if (!m_classes.emplace(name, std::move(factory)).second) {
         rt::debug("name space: class " + rt::quoted(name) +
                   " is already defined; the first definition stays");
@@ -43,6 +57,7 @@ bool NameSpaceCore::registerClass(const std::string& name, ClassFactory factory)
 }
 
 bool NameSpaceCore::claim(const std::string& name, AssetKind kind) {
+    if (definedAbove(name)) return false;
     if (m_assetKinds.emplace(name, kind).second) {
         m_registered.push_back({false, name, {}});
         return true;
@@ -96,11 +111,19 @@ void NameSpaceCore::rollback(Checkpoint point) {
 }
 
 AssetKind NameSpaceCore::kindOf(const std::string& name) const {
+    if (m_parent)
+        if (AssetKind kind = m_parent->kindOf(name); kind != AssetKind::None) return kind;
+    return kindHere(name);
+}
+
+AssetKind NameSpaceCore::kindHere(const std::string& name) const {
     if (auto it = m_assetKinds.find(name); it != m_assetKinds.end()) return it->second;
     return m_classes.count(name) ? AssetKind::Class : AssetKind::None;
 }
 
 std::shared_ptr<const SymbolDef> NameSpaceCore::symbol(const std::string& name) const {
+    if (m_parent)
+        if (auto def = m_parent->symbol(name)) return def;
     auto it = m_symbols.find(name);
     return it == m_symbols.end() ? nullptr : it->second;
 }
@@ -126,10 +149,10 @@ std::shared_ptr<EventDispatcher> NameSpaceCore::create(const std::string& name) 
 
 std::shared_ptr<DisplayObject> NameSpaceCore::createDisplay(const std::string& name) {
     if (auto def = symbol(name)) return createSymbol(*def);
-    if (auto it = m_symbolOfClass.find(name); it != m_symbolOfClass.end()) return createSymbol(*it->second);
-    if (auto it = m_classes.find(name); it != m_classes.end()) {
+    if (auto def = symbolOfClass(name)) return createSymbol(*def);
+    if (const ClassFactory* found = classNamed(name)) {
         // Copied: a class body may register further classes and move the map's nodes.
-        ClassFactory factory = it->second;
+        ClassFactory factory = *found;
         return createClass(name, factory, nullptr);
     }
     if (kindOf(name) == AssetKind::Bitmap) return createBitmap(name);
@@ -139,24 +162,46 @@ std::shared_ptr<DisplayObject> NameSpaceCore::createDisplay(const std::string& n
 const ClassFactory* NameSpaceCore::classFor(const SymbolDef& def) const {
     for (const std::string* n : {&def.className, &def.name, &def.baseClass}) {
         if (n->empty()) continue;
-        if (auto it = m_classes.find(*n); it != m_classes.end()) return &it->second;
+        if (const ClassFactory* found = classNamed(*n)) return found;
     }
     return nullptr;
 }
 
+const ClassFactory* NameSpaceCore::classNamed(const std::string& name) const {
+    if (m_parent)
+        if (const ClassFactory* found = m_parent->classNamed(name)) return found;
+    auto it = m_classes.find(name);
+    return it == m_classes.end() ? nullptr : &it->second;
+}
+
+const BitmapAsset* NameSpaceCore::bitmapNamed(const std::string& name) const {
+    if (m_parent)
+        if (const BitmapAsset* found = m_parent->bitmapNamed(name)) return found;
+    auto it = m_bitmaps.find(name);
+    return it == m_bitmaps.end() ? nullptr : &it->second;
+}
+
+const SoundAsset* NameSpaceCore::soundNamed(const std::string& name) const {
+    if (m_parent)
+        if (const SoundAsset* found = m_parent->soundNamed(name)) return found;
+    auto it = m_sounds.find(name);
+    return it == m_sounds.end() ? nullptr : &it->second;
+}
+
 std::shared_ptr<DisplayObject> NameSpaceCore::createSymbol(const SymbolDef& def) {
-    if (m_depth >= kMaxDepth) {
+    CreationBounds& bounds = *m_bounds;
+    if (bounds.depth >= kMaxDepth) {
         rt::debug("name space: symbol " + rt::quoted(def.name) + " nests too deep (does it place itself?)");
         return nullptr;
     }
-    if (m_depth == 0) m_built = 0;
-    if (++m_built > kMaxSymbolsPerCreation) {
-        if (m_built == kMaxSymbolsPerCreation + 1)
+    if (bounds.depth == 0) bounds.built = 0;
+    if (++bounds.built > kMaxSymbolsPerCreation) {
+        if (bounds.built == kMaxSymbolsPerCreation + 1)
             rt::debug("name space: creating " + rt::quoted(def.name) + " builds more than " +
                       std::to_string(kMaxSymbolsPerCreation) + " symbols; the rest are left out");
         return nullptr;
     }
-    DepthGuard guard(m_depth);
+    DepthGuard guard(bounds.depth);
     if (def.kind == SymbolDef::Kind::Button) return createButton(def);
     const ClassFactory* factory = classFor(def);
     if (!factory && !def.className.empty())
@@ -208,8 +253,8 @@ std::shared_ptr<DisplayObject> NameSpaceCore::createButton(const SymbolDef& def)
 }
 
 std::shared_ptr<DisplayObject> NameSpaceCore::createBitmap(const std::string& name) {
-    auto it = m_bitmaps.find(name);
-    if (it == m_bitmaps.end()) {
+    const BitmapAsset* asset = bitmapNamed(name);
+    if (!asset) {
         rt::debug("name space: no bitmap " + rt::quoted(name));
         return nullptr;
     }
@@ -217,12 +262,12 @@ std::shared_ptr<DisplayObject> NameSpaceCore::createBitmap(const std::string& na
         rt::debug("name space: no bitmap creator installed for " + rt::quoted(name));
         return nullptr;
     }
-    return m_factories.bitmap(it->second);
+    return m_factories.bitmap(*asset);
 }
 
 std::shared_ptr<EventDispatcher> NameSpaceCore::createSound(const std::string& name) {
-    auto it = m_sounds.find(name);
-    if (it == m_sounds.end()) {
+    const SoundAsset* asset = soundNamed(name);
+    if (!asset) {
         rt::debug("name space: no sound " + rt::quoted(name));
         return nullptr;
     }
@@ -230,15 +275,19 @@ std::shared_ptr<EventDispatcher> NameSpaceCore::createSound(const std::string& n
         rt::debug("name space: no sound creator installed for " + rt::quoted(name));
         return nullptr;
     }
-    return m_factories.sound(it->second);
+    return m_factories.sound(*asset);
 }
 
 std::shared_ptr<const SymbolDef> NameSpaceCore::symbolOfClass(const std::string& name) const {
+    if (m_parent)
+        if (auto def = m_parent->symbolOfClass(name)) return def;
     auto it = m_symbolOfClass.find(name);
     return it == m_symbolOfClass.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<const FontAsset> NameSpaceCore::font(const std::string& name) const {
+    if (m_parent)
+        if (auto found = m_parent->font(name)) return found;
     auto it = m_fonts.find(name);
     return it == m_fonts.end() ? nullptr : it->second;
 }

@@ -1,5 +1,7 @@
 // The state behind a NameSpace: the registered classes and assets and the creation of objects from
 // them. Library items hold it weakly, so clips that outlive their name space build nothing more.
+// A child core looks every name up in its parent first and registers only in itself; a name its
+// parent defines is refused there, as any name defined twice is.
 #pragma once
 
 #include "runtime/assets/AssetFactories.h"
@@ -20,6 +22,9 @@ enum class AssetKind { None, Class, Symbol, Bitmap, Sound, Font };
 
 class NameSpaceCore {
 public:
+    // A child starts with a copy of its parent's creator hooks and shares its bounds on creation.
+    explicit NameSpaceCore(std::shared_ptr<NameSpaceCore> parent = nullptr);
+
     bool registerClass(const std::string& name, ClassFactory factory);
     // Registers every name of the library that is still free; returns the names registered.
     std::vector<std::string> registerLibrary(const ParsedLibrary& library);
@@ -43,6 +48,13 @@ public:
     void rollback(Checkpoint point);
 
 private:
+    // Symbols under construction, counted across a parent and its children, since a creation in a
+    // child builds its parent's symbols too.
+    struct CreationBounds {
+        int depth{0};
+        int built{0}; // symbols built by the outermost creation under way
+    };
+
     struct Registration {
         bool isClass{false};
         std::string name;
@@ -54,7 +66,14 @@ private:
     std::shared_ptr<DisplayObject> createClass(const std::string& name, const ClassFactory& factory,
                                                const SymbolDef* def);
     const ClassFactory* classFor(const SymbolDef& def) const;
+    const ClassFactory* classNamed(const std::string& name) const;
+    const BitmapAsset* bitmapNamed(const std::string& name) const;
+    const SoundAsset* soundNamed(const std::string& name) const;
+    AssetKind kindHere(const std::string& name) const;
+    bool definedAbove(const std::string& name) const;
     bool claim(const std::string& name, AssetKind kind);
+
+    std::shared_ptr<NameSpaceCore> m_parent;
 
     std::map<std::string, ClassFactory> m_classes;
     std::map<std::string, AssetKind> m_assetKinds;
@@ -65,8 +84,7 @@ private:
     std::map<std::string, std::shared_ptr<const FontAsset>> m_fonts;
     AssetFactories m_factories;
     std::vector<Registration> m_registered;
-    int m_depth{0};
-    int m_built{0}; // symbols built by the outermost creation under way
+    std::shared_ptr<CreationBounds> m_bounds;
 };
 
 } // namespace rt

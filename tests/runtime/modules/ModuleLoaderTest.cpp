@@ -40,7 +40,12 @@ protected:
     // Loads and waits for the outcome: the document, or null when the load failed.
     std::shared_ptr<rt::DisplayObject> load(const std::function<void(rt::ModuleLoader&)>& start,
                                             const fs::path& appFolder = TEST_BUNDLE_DIR) {
-        rt::ModuleLoader loader(target, {appFolder.string(), rt::keyFromHex(publicKey())});
+        return loadInto(target, start, appFolder);
+    }
+    std::shared_ptr<rt::DisplayObject> loadInto(rt::ModuleTarget& into,
+                                                const std::function<void(rt::ModuleLoader&)>& start,
+                                                const fs::path& appFolder = TEST_BUNDLE_DIR) {
+        rt::ModuleLoader loader(into, {appFolder.string(), rt::keyFromHex(publicKey())});
         bool completed = false, failed = false;
         loader.addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { completed = true; });
         loader.addEventListener(rt::TextEvent::IO_ERROR, [&](rt::Event&) { failed = true; });
@@ -120,6 +125,34 @@ TEST_F(ModuleLoaderTest, TheFirstBundleToDefineANameWins) {
     // Both editions place the same badge: the English one, loaded first (red).
     auto enBadge = names.createDisplay("kestrovaShared_Badge");
     EXPECT_EQ(enBadge->getBounds(nullptr).width, 40);
+}
+
+// A module loaded into a child of the shared name space finds the shared names, adds none to them,
+// and its names go with the child; its objects and its code stay.
+TEST_F(ModuleLoaderTest, AModuleInAChildNameSpaceKeepsItsNamesThereAndTheyGoWithIt) {
+    ASSERT_TRUE(load([&](rt::ModuleLoader& l) { l.load(zh.string()); }));
+    std::shared_ptr<rt::DisplayObject> doc;
+    {
+        rt::NameSpace child{rt::NameSpace::ChildOf{names}};
+        rt::NameSpaceModuleTarget childTarget{child};
+        rt::test::DebugCapture debug;
+        doc = loadInto(childTarget, [&](rt::ModuleLoader& l) { l.loadBytes(readBytes(en)); });
+        ASSERT_TRUE(doc);
+        EXPECT_TRUE(debug.contains("\"kestrovaShared_Badge\" is defined by the parent name space"));
+        EXPECT_TRUE(child.has("kestrovaTest.Main"));
+        EXPECT_TRUE(child.has("kestrovaTest_ping_ce"));
+        EXPECT_FALSE(names.has("kestrovaTest.Main"));
+        EXPECT_FALSE(names.has("kestrovaTest_ping"));
+    }
+    EXPECT_EQ(text(*doc, "title"), "Test module");
+    EXPECT_EQ(text(*doc, "count"), "1");
+    EXPECT_FALSE(names.has("kestrovaTest.Main"));
+
+    rt::NameSpace next{rt::NameSpace::ChildOf{names}};
+    rt::NameSpaceModuleTarget nextTarget{next};
+    auto again = loadInto(nextTarget, [&](rt::ModuleLoader& l) { l.loadBytes(readBytes(en)); });
+    ASSERT_TRUE(again) << "the names went with the first child, so they register afresh";
+    EXPECT_EQ(text(*again, "count"), "1") << "a copy of the code of its own";
 }
 
 TEST_F(ModuleLoaderTest, BadBundlesGiveTheErrorEventAndTheProgramGoesOn) {
