@@ -62,6 +62,11 @@ TEST(LoggerHelper, WithWritingOffOnlyTheDebugOutputHearsIt) {
     EXPECT_FALSE(fs::exists(log.file()));
     EXPECT_EQ(debug.lines(), (std::vector<std::string>{"log of debug:", "quiet", "log of error:",
                                                        "(no subject)", "E:1", "(no stack trace)", "hush"}));
+    log.setWriteLogWrite(true);
+    log.writeDebugLog("kept");
+    log.setWriteLogWrite(false);
+    log.writeDebugLog("quiet");
+    EXPECT_EQ(contents(log.file()), zev::debugEntry("kept")) << "an existing file is untouched";
 }
 
 TEST(LoggerHelper, AnUnwritableFileDropsTheEntryWithADebugLine) {
