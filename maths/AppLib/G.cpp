@@ -167,6 +167,14 @@ void G::setOverlayFactory(OverlayFactory factory) { state().overlayFactory = std
 
 std::shared_ptr<DebugOverlay> G::overlay() { return state().overlay; }
 
+void G::releaseIfRootGone() {
+    State& s = state();
+    if (!s.root.expired()) return;
+    s.listeners.reset();
+    s.scene.reset();
+    s.overlay.reset();
+}
+
 void G::resetForTests() {
     State& s = state();
     s.listeners.reset();

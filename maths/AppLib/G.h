@@ -57,6 +57,11 @@ public:
     static void setOverlayFactory(OverlayFactory factory);
     static std::shared_ptr<DebugOverlay> overlay();
 
+    // Lets go of the scene and the overlay once the root they were built under is gone (its document
+    // was destroyed). The class-level state would otherwise hold them until the program's exit, when
+    // the runtime that their objects need may already be torn down.
+    static void releaseIfRootGone();
+
     // Forgets everything (tests run many tools in one process).
     static void resetForTests();
 

@@ -14,6 +14,8 @@ BaseSprite::BaseSprite(AppLib::SceneClass scene, ToolSettings settings)
     addEventListener(rt::Event::ADDED_TO_STAGE, this, &BaseSprite::onAddedToStage);
 }
 
+BaseSprite::~BaseSprite() { AppLib::G::releaseIfRootGone(); }
+
 void BaseSprite::onAddedToStage(rt::Event& event) {
     if (event.target() == this) start();
 }

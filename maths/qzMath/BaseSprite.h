@@ -1,11 +1,12 @@
-// The document object of every maths tool. Each time it is added to the stage it starts afresh:
-// it applies its tool's settings to Config, clears its children, points G at itself and has G build
-// a new scene of its class. The host finds no public init and calls nothing on it.
+// The document object of every maths tool, a clip as the name space makes every document. Each
+// time it is added to the stage it starts afresh: it applies its tool's settings to Config, clears
+// its children, points G at itself and has G build a new scene of its class. The host finds no
+// public init and calls nothing on it.
 #pragma once
 
 #include "maths/AppLib/SceneBase.h"
 #include "maths/qzMath/Config.h"
-#include "runtime/display/Sprite.h"
+#include "runtime/display/MovieClip.h"
 #include "runtime/modules/ContentContract.h"
 
 #include <string>
@@ -16,9 +17,11 @@ class Event;
 
 namespace qzMath {
 
-class BaseSprite : public rt::Sprite, public rt::ContentDocument {
+class BaseSprite : public rt::MovieClip, public rt::ContentDocument {
 public:
     BaseSprite(AppLib::SceneClass scene, ToolSettings settings);
+    // The scene that G holds for this document goes with it.
+    ~BaseSprite() override;
 
     InitForm initForm() const override { return InitForm::None; }
     std::string className() const override { return "BaseSprite"; }

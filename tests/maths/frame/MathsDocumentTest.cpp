@@ -82,6 +82,22 @@ TEST_F(MathsDocument, EveryAddToTheStageBuildsAFreshSceneAndTheHostFindsNoInit) 
     EXPECT_FALSE(qzMath::Config::isChinese);
 }
 
+// G's class-level state outlives every document of its bundle; it must not keep a scene past its
+// document, or the scene is destroyed at the program's exit after the runtime it needs.
+TEST_F(MathsDocument, TheSceneGoesWithItsDocument) {
+    auto tool = std::make_shared<PadTool>();
+    host->addChild(tool);
+    std::weak_ptr<PadScene> built = scene();
+    ASSERT_FALSE(built.expired());
+    auto other = std::make_shared<PadTool>();
+    other.reset(); // a document that never started leaves the running scene alone
+    EXPECT_FALSE(built.expired());
+    host->removeChild(tool);
+    tool.reset();
+    EXPECT_TRUE(built.expired());
+    EXPECT_FALSE(G::curScene());
+}
+
 TEST_F(MathsDocument, YesGoesBackThroughTheHostOnceAndOnlyClosesWithoutOne) {
     auto tool = std::make_shared<PadTool>();
     host->addChild(tool);
