@@ -1,0 +1,55 @@
+// The curves' arithmetic; see Curve.h.
+#include "maths/qzMathTrigonometric/model/Curve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace qzMathTrigonometric {
+
+namespace {
+// Before the first sample the last screen y is far away, so the first sample starts a piece.
+constexpr double NO_SAMPLE_Y = -100000;
+
+double apply(Function function, double radians) {
+    switch (function) {
+    case Function::Cosine:
+        return std::cos(radians);
+    case Function::Tangent:
+        return std::tan(radians);
+    case Function::Sine:
+        break;
+    }
+    return std::sin(radians);
+}
+} // namespace
+
+CurveValue curveValue(const Curve& curve, double u) {
+    double angle = DEGREES_PER_CELL * u;
+    if (curve.transformation == Transformation::AddInside) angle += curve.k;
+    if (curve.transformation == Transformation::MultiplyInside) angle *= curve.k;
+    double y = apply(curve.function, angle * std::numbers::pi / 180);
+    if (curve.transformation == Transformation::AddOutside) y += curve.k;
+    if (curve.transformation == Transformation::MultiplyOutside) y *= curve.k;
+    return {std::trunc(angle), y};
+}
+
+double screenY(const ChartView& view, double y) { return view.zeroY - y / VALUE_PER_CELL * view.cellHeight; }
+
+double cellsAt(const ChartView& view, double px) { return (px - view.zeroX) / view.cellWidth; }
+
+void tracePath(const Curve& curve, const ChartView& view, std::vector<PathPoint>& out) {
+    out.clear();
+    double lastY = NO_SAMPLE_Y;
+    const double top = -DRAW_MARGIN;
+    const double bottom = view.height + DRAW_MARGIN;
+    for (double px = 0; px < view.width; ++px) {
+        const double sy = screenY(view, curveValue(curve, cellsAt(view, px)).y);
+        if (std::isnan(sy)) continue;
+        const bool starts = !(std::abs(sy - lastY) <= view.cellHeight);
+        out.push_back({px, std::clamp(sy, top, bottom), starts});
+        lastY = sy;
+    }
+}
+
+} // namespace qzMathTrigonometric

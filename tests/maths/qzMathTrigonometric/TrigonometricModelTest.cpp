@@ -1,0 +1,159 @@
+// The trigonometric tool's arithmetic without a display: curve values and tip readings, the drawn
+// path's pieces and its held points, and the k fields' rules.
+#include "maths/qzMathTrigonometric/model/Curve.h"
+#include "maths/qzMathTrigonometric/model/KRules.h"
+#include "maths/qzMathTrigonometric/model/TipReading.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace qzMathTrigonometric;
+
+constexpr auto SIN = Function::Sine;
+constexpr auto COS = Function::Cosine;
+constexpr auto TAN = Function::Tangent;
+
+// The chart at scale 1 with its origin at the centre of an 872 x 664 area.
+ChartView scaleOne() { return {436, 332, 40, 40, 872, 664}; }
+
+struct ReadingCase {
+    const char* name;
+    Curve curve;
+    double u;
+    const char* text;
+};
+
+class TipReadings : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(TipReadings, ReadTheArgumentAndTheValueCutToThreeDecimals) {
+    const auto& c = GetParam();
+    const auto value = curveValue(c.curve, c.u);
+    EXPECT_EQ(tipText(value.angle, value.y), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curves, TipReadings,
+    ::testing::Values(
+        ReadingCase{"SineAtTheOrigin", {SIN, {}, 0}, 0, "(0°,0)"},
+        ReadingCase{"SineTwoCellsRight", {SIN, {}, 0}, 2, "(90°,1)"},
+        ReadingCase{"SineTwoCellsLeft", {SIN, {}, 0}, -2, "(-90°,-1)"},
+        ReadingCase{"ShiftedByMinus60", {SIN, Transformation::AddInside, -60}, 0, "(-60°,-0.866)"},
+        ReadingCase{"ShiftedBy90", {SIN, Transformation::AddInside, 90}, 0, "(90°,1)"},
+        ReadingCase{"ShiftedBy30ReadsAHalf", {SIN, Transformation::AddInside, 30}, 0, "(30°,0.5)"},
+        ReadingCase{"ShiftedBy45IsNotRounded", {SIN, Transformation::AddInside, 45}, 0, "(45°,0.707)"},
+        ReadingCase{"TangentAt45ReadsOne", {TAN, {}, 0}, 1, "(45°,1)"},
+        ReadingCase{"CosineAt90ReadsZero", {COS, {}, 0}, 2, "(90°,0)"},
+        ReadingCase{"CosineRaisedBy1", {COS, Transformation::AddOutside, 1}, 0, "(0°,2)"},
+        ReadingCase{"SineStretchedBy2", {SIN, Transformation::MultiplyOutside, 2}, 2, "(90°,2)"},
+        ReadingCase{"SineOfMinusX", {SIN, Transformation::MultiplyInside, -1}, 1, "(-45°,-0.707)"},
+        ReadingCase{"AngleCutTowardZero", {SIN, {}, 0}, 0.5, "(22°,0.382)"},
+        ReadingCase{"NegativeAngleCutTowardZero", {SIN, {}, 0}, -0.5, "(-22°,-0.382)"},
+        ReadingCase{"NoNegativeZero", {SIN, {}, 0}, -0.001, "(0°,0)"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(TrigonometricTip, StandsOnItsCurveOnlyInsideTheChartsHeight) {
+    const auto view = scaleOne();
+    const auto placed = placeTip({SIN, {}, 0}, view, 436 + 80);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->x, 516);
+    EXPECT_DOUBLE_EQ(placed->y, 332 - 80);
+    EXPECT_EQ(placed->text, "(90°,1)");
+    // The tangent at its asymptote, and sine raised above the top edge.
+    EXPECT_FALSE(placeTip({TAN, {}, 0}, view, 436 + 80));
+    EXPECT_FALSE(placeTip({SIN, Transformation::AddOutside, 10}, view, 436));
+}
+
+// The angle of chart x px on the scale-1 chart.
+double angleAt(double px) { return (px - 436) / 40 * 45; }
+
+TEST(TrigonometricPath, TheTangentBreaksAtEveryAsymptoteAndItsPointsAreHeld) {
+    std::vector<PathPoint> path;
+    tracePath({TAN, {}, 0}, scaleOne(), path);
+    ASSERT_EQ(path.size(), 872u);
+    int pieces = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        EXPECT_GE(path[i].y, -DRAW_MARGIN);
+        EXPECT_LE(path[i].y, 664 + DRAW_MARGIN);
+        if (path[i].startsPiece) {
+            ++pieces;
+            continue;
+        }
+        // No segment spans an odd multiple of 90°.
+        const double from = angleAt(path[i - 1].x), to = angleAt(path[i].x);
+        EXPECT_EQ(std::floor((from - 90) / 180), std::floor((to - 90) / 180)) << from << " to " << to;
+    }
+    // -490° to 489°: asymptotes at ±90, ±270 and ±450, and more breaks where the curve climbs more
+    // than a cell between two columns near them.
+    EXPECT_GT(pieces, 7);
+    EXPECT_TRUE(path.front().startsPiece);
+}
+
+TEST(TrigonometricPath, ASmoothCurveIsOnePieceAndNotANumberIsSkipped) {
+    std::vector<PathPoint> path;
+    tracePath({SIN, {}, 0}, scaleOne(), path);
+    ASSERT_EQ(path.size(), 872u);
+    EXPECT_EQ(std::count_if(path.begin(), path.end(), [](const PathPoint& p) { return p.startsPiece; }), 1);
+    EXPECT_DOUBLE_EQ(path[436].y, 332);
+
+    tracePath({SIN, Transformation::MultiplyInside, std::numeric_limits<double>::infinity()}, scaleOne(),
+              path);
+    EXPECT_TRUE(path.empty());
+}
+
+TEST(TrigonometricKRules, EachTransformationHasItsRangeStepLengthAndRefusedValue) {
+    const auto add = kSettings(Transformation::AddOutside);
+    EXPECT_EQ(add.minimum, -10);
+    EXPECT_EQ(add.maximum, 10);
+    EXPECT_EQ(add.step, 1);
+    EXPECT_EQ(add.maxChars, 3);
+    EXPECT_FALSE(add.invalid);
+    EXPECT_EQ(add.start, 0);
+    const auto degrees = kSettings(Transformation::AddInside);
+    EXPECT_EQ(degrees.minimum, -360);
+    EXPECT_EQ(degrees.maximum, 360);
+    EXPECT_EQ(degrees.step, 10);
+    EXPECT_EQ(degrees.maxChars, 4);
+    EXPECT_FALSE(degrees.invalid);
+    EXPECT_EQ(degrees.start, 0);
+    for (auto multiplier : {Transformation::MultiplyOutside, Transformation::MultiplyInside}) {
+        const auto s = kSettings(multiplier);
+        EXPECT_EQ(s.minimum, -10);
+        EXPECT_EQ(s.maximum, 10);
+        EXPECT_EQ(s.step, 1);
+        EXPECT_EQ(s.invalid, 0);
+        EXPECT_EQ(s.start, 1);
+    }
+}
+
+TEST(TrigonometricKRules, ArrowsStopAtTheEndsAndSkipTheRefusedValue) {
+    const auto add = kSettings(Transformation::AddOutside);
+    const auto degrees = kSettings(Transformation::AddInside);
+    const auto multiplier = kSettings(Transformation::MultiplyInside);
+    EXPECT_EQ(stepUp(0, degrees), 10);
+    EXPECT_EQ(stepUp(355, degrees), 360);
+    EXPECT_EQ(stepDown(-355, degrees), -360);
+    EXPECT_EQ(stepUp(-1, add), 0);
+    EXPECT_EQ(stepUp(10, add), 10);
+    EXPECT_EQ(stepDown(-10, add), -10);
+    EXPECT_EQ(stepUp(-1, multiplier), 1);
+    EXPECT_EQ(stepDown(1, multiplier), -1);
+    EXPECT_EQ(stepUp(10, multiplier), 10);
+}
+
+TEST(TrigonometricKRules, ACommitIsClampedOrRefused) {
+    const auto add = kSettings(Transformation::AddOutside);
+    const auto degrees = kSettings(Transformation::AddInside);
+    const auto multiplier = kSettings(Transformation::MultiplyOutside);
+    EXPECT_EQ(commitK(99, add).value, 10);
+    EXPECT_EQ(commitK(-400, degrees).value, -360);
+    EXPECT_EQ(commitK(45, degrees).value, 45); // clamped, not snapped to the step
+    EXPECT_FALSE(commitK(0, add).refused);
+    EXPECT_TRUE(commitK(0, multiplier).refused);
+    EXPECT_EQ(commitK(-99, multiplier).value, -10);
+}
+
+} // namespace
