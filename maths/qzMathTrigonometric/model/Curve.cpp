@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace qzMathTrigonometric {
@@ -49,6 +50,29 @@ void tracePath(const Curve& curve, const ChartView& view, std::vector<PathPoint>
         const bool starts = !(std::abs(sy - lastY) <= view.cellHeight);
         out.push_back({px, std::clamp(sy, top, bottom), starts});
         lastY = sy;
+    }
+}
+
+void simplifyPath(const std::vector<PathPoint>& in, std::vector<PathPoint>& out, double tolerance) {
+    out.clear();
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    std::size_t i = 0;
+    while (i < in.size()) {
+        // in[i] is kept. The line from it may reach a later point of the piece whose slope every
+        // point passed on the way allows: each narrows the range to what keeps it within tolerance.
+        out.push_back(in[i]);
+        const PathPoint& anchor = in[i];
+        double lo = -INF, hi = INF;
+        std::size_t end = i;
+        for (std::size_t j = i + 1; j < in.size() && !in[j].startsPiece; ++j) {
+            const double dx = in[j].x - anchor.x;
+            const double slope = (in[j].y - anchor.y) / dx;
+            if (!(slope >= lo && slope <= hi)) break;
+            lo = std::max(lo, (in[j].y - tolerance - anchor.y) / dx);
+            hi = std::min(hi, (in[j].y + tolerance - anchor.y) / dx);
+            end = j;
+        }
+        i = end == i ? i + 1 : end;
     }
 }
 

@@ -64,4 +64,13 @@ constexpr double DRAW_MARGIN = 10000;
 // point its value held within DRAW_MARGIN of the chart.
 void tracePath(const Curve& curve, const ChartView& view, std::vector<PathPoint>& out);
 
+// How far a dropped point may lie from the drawn line, in points (the line is 1.5 wide).
+constexpr double DRAW_TOLERANCE = 0.2;
+// The path into out (cleared first) without the points that lie within tolerance (vertically) of
+// the straight line between the points kept around them, so the rasteriser joins far fewer
+// segments; every piece keeps its first and last point. Expects x to grow along each piece, as
+// tracePath gives it.
+void simplifyPath(const std::vector<PathPoint>& in, std::vector<PathPoint>& out,
+                  double tolerance = DRAW_TOLERANCE);
+
 } // namespace qzMathTrigonometric

@@ -159,7 +159,8 @@ void TrigonometricScene::drawChart() {
     for (int n = 0; n < CURVES; ++n) {
         if (!curveShown(n)) continue;
         g.lineStyle(LINE_WIDTH, COLOURS[n], LINE_ALPHA, rt::CapsStyle::Square, rt::JointStyle::Miter, 1);
-        tracePath(curve(n), view, m_path);
+        tracePath(curve(n), view, m_samples);
+        simplifyPath(m_samples, m_path);
         for (const auto& p : m_path) {
             if (p.startsPiece)
                 g.moveTo(p.x, p.y);

@@ -82,6 +82,7 @@ private:
     std::array<std::shared_ptr<qzMath::control::Tip>, CURVES> m_tips;
     std::array<std::shared_ptr<rt::TextField>, CURVES> m_tipTexts;
     std::shared_ptr<qzMath::control::ToggleButton> m_tipToggle;
+    std::vector<PathPoint> m_samples;
     std::vector<PathPoint> m_path;
 };
 

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -102,6 +104,45 @@ TEST(TrigonometricPath, ASmoothCurveIsOnePieceAndNotANumberIsSkipped) {
     tracePath({SIN, Transformation::MultiplyInside, std::numeric_limits<double>::infinity()}, scaleOne(),
               path);
     EXPECT_TRUE(path.empty());
+}
+
+TEST(TrigonometricPath, TheDrawnPathKeepsEveryPieceAndStaysWithinToleranceOfEverySample) {
+    for (const Curve& curve :
+         {Curve{TAN, {}, 0}, Curve{SIN, Transformation::MultiplyInside, 10}, Curve{COS, {}, 0}}) {
+        std::vector<PathPoint> samples, drawn;
+        tracePath(curve, scaleOne(), samples);
+        simplifyPath(samples, drawn);
+        EXPECT_LT(drawn.size(), samples.size());
+        const auto starts = [](const std::vector<PathPoint>& path) {
+            std::vector<double> xs;
+            for (const auto& p : path)
+                if (p.startsPiece) xs.push_back(p.x);
+            return xs;
+        };
+        EXPECT_EQ(starts(drawn), starts(samples));
+        EXPECT_EQ(drawn.back().x, samples.back().x);
+        // A piece's last sample is drawn, and every sample lies within tolerance of the drawn
+        // segment over it (the samples are one a column, so a column indexes them).
+        std::set<double> drawnX;
+        for (const auto& p : drawn)
+            drawnX.insert(p.x);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            if (i + 1 == samples.size() || samples[i + 1].startsPiece) {
+                EXPECT_TRUE(drawnX.count(samples[i].x)) << samples[i].x;
+            }
+        }
+        std::map<double, double> sampleY;
+        for (const auto& p : samples)
+            sampleY[p.x] = p.y;
+        for (std::size_t k = 0; k + 1 < drawn.size(); ++k) {
+            const auto& a = drawn[k];
+            const auto& b = drawn[k + 1];
+            if (b.startsPiece) continue;
+            for (double x = a.x + 1; x < b.x; ++x)
+                EXPECT_NEAR(a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x), sampleY.at(x), DRAW_TOLERANCE + 1e-9)
+                    << x;
+        }
+    }
 }
 
 TEST(TrigonometricKRules, EachTransformationHasItsRangeStepLengthAndRefusedValue) {
