@@ -62,8 +62,8 @@ void FileLoader::onModuleError(rt::Event& event) {
     std::string reason = text ? text->text() : std::string("the module cannot be loaded");
     m_inLoaderEvent = true;
     unload();
-    m_inLoaderEvent = false;
     signalIoError(reason);
+    m_inLoaderEvent = false;
 }
 
 void FileLoader::onModuleComplete() {
