@@ -20,9 +20,13 @@ class ControlsScene : public MathsScene {
 protected:
     // The fixture beside this header's folder, wherever the repository is.
     ControlsScene()
-        : MathsScene((std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "controls")
-                         .string()) {
-        qzMath::Config::apply({3, false, {}, {}});
+        : ControlsScene(
+              (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "controls")
+                  .string(),
+              3) {}
+    // Another library folder, read as a tool of that type.
+    ControlsScene(const std::string& folder, int type) : MathsScene(folder) {
+        qzMath::Config::apply({type, false, {}, {}});
         host->addChild(root);
         AppLib::G::init(1024, 768, root);
     }
