@@ -48,21 +48,31 @@ struct Ramp {
     }
 };
 
-std::size_t framesIn(const std::vector<float>& out) { return out.size() / 2; }
+// One writer with the block it wrote last, as a stream's requests meet it.
+struct Blocks {
+    BlockWriter writer;
+    std::vector<float> out;
+    double position{0};
+
+    BlockOutcome next(Ramp& ramp, BlockSettings settings) {
+        out.clear();
+        return writer.supply(ramp.source(), position, settings, out);
+    }
+    std::size_t frames() const { return out.size() / 2; }
+    float left(std::size_t frame) const { return out[2 * frame]; }
+};
 
 TEST(VarispeedBlock, RateOneAtAnIntegerPositionGivesTheSourceTimesTheVolume) {
     Ramp ramp{10000};
-    BlockWriter writer;
-    std::vector<float> out;
-    double position = 10;
-    const BlockOutcome outcome = writer.supply(ramp.source(), position, {1, 0.5, true}, out);
-    ASSERT_EQ(outcome.frames, BLOCK_SIZE);
-    ASSERT_EQ(framesIn(out), BLOCK_SIZE);
+    Blocks blocks;
+    blocks.position = 10;
+    ASSERT_EQ(blocks.next(ramp, {1, 0.5, true}).frames, BLOCK_SIZE);
+    ASSERT_EQ(blocks.frames(), BLOCK_SIZE);
     for (std::size_t i = 0; i < BLOCK_SIZE; ++i) {
-        ASSERT_EQ(out[2 * i], static_cast<float>(ramp.value(10 + i) * 0.5)) << i;
-        ASSERT_EQ(out[2 * i + 1], -out[2 * i]) << i;
+        ASSERT_EQ(blocks.left(i), static_cast<float>(ramp.value(10 + i) * 0.5)) << i;
+        ASSERT_EQ(blocks.out[2 * i + 1], -blocks.left(i)) << i;
     }
-    EXPECT_EQ(position, 10 + 3072);
+    EXPECT_EQ(blocks.position, 10 + 3072);
     ASSERT_EQ(ramp.requests.size(), 1u);
     EXPECT_EQ(ramp.requests[0].frames, 3074u);
     EXPECT_EQ(ramp.requests[0].start, 10u);
@@ -76,126 +86,110 @@ TEST(VarispeedBlock, ABlockAsksForItsSpanAndTwoAndCarriesTheFraction) {
     };
     for (const Case c : {Case{0.5, 1538, 1536}, Case{1.3, 3996, 3993.6}, Case{0.75, 2306, 2304}}) {
         Ramp ramp{100000};
-        BlockWriter writer;
-        std::vector<float> out;
-        double position = 0;
-        writer.supply(ramp.source(), position, {c.rate, 1, true}, out);
+        Blocks blocks;
+        blocks.next(ramp, {c.rate, 1, true});
         EXPECT_EQ(ramp.requests[0].frames, c.asked) << c.rate;
-        EXPECT_NEAR(position, c.consumed, 1e-9) << c.rate;
+        EXPECT_NEAR(blocks.position, c.consumed, 1e-9) << c.rate;
         // Output frame i samples the ramp at i x rate, linearly between its neighbours.
         for (std::size_t i = 0; i < BLOCK_SIZE; i += 97)
-            ASSERT_NEAR(out[2 * i], static_cast<double>(i) * c.rate, 1e-3) << c.rate << " frame " << i;
+            ASSERT_NEAR(blocks.left(i), static_cast<double>(i) * c.rate, 1e-3) << c.rate << " frame " << i;
         // The next block starts at the integer part and goes on from the fraction.
-        out.clear();
-        writer.supply(ramp.source(), position, {c.rate, 1, true}, out);
+        blocks.next(ramp, {c.rate, 1, true});
         EXPECT_EQ(ramp.requests[1].start, static_cast<std::size_t>(c.consumed)) << c.rate;
-        EXPECT_NEAR(out[0], c.consumed, 1e-3) << c.rate;
-        EXPECT_NEAR(out[2], c.consumed + c.rate, 1e-3) << c.rate;
+        EXPECT_NEAR(blocks.left(0), c.consumed, 1e-3) << c.rate;
+        EXPECT_NEAR(blocks.left(1), c.consumed + c.rate, 1e-3) << c.rate;
     }
 }
 
 TEST(VarispeedBlock, AtHalfRateEverySourcePairServesTwoOutputFrames) {
     Ramp ramp{100000, 2, 1}; // 1, 3, 5, ...
-    BlockWriter writer;
-    std::vector<float> out;
-    double position = 0;
-    writer.supply(ramp.source(), position, {0.5, 1, true}, out);
+    Blocks blocks;
+    blocks.next(ramp, {0.5, 1, true});
     for (std::size_t i = 0; i + 1 < BLOCK_SIZE; i += 2) {
-        ASSERT_EQ(out[2 * i], static_cast<float>(ramp.value(i / 2))) << i;
-        ASSERT_EQ(out[2 * i + 2], static_cast<float>(ramp.value(i / 2) + 1)) << i; // halfway to the next
+        ASSERT_EQ(blocks.left(i), static_cast<float>(ramp.value(i / 2))) << i;
+        ASSERT_EQ(blocks.left(i + 1), static_cast<float>(ramp.value(i / 2) + 1)) << i; // halfway to the next
     }
 }
 
 TEST(VarispeedBlock, ALoopEndingInsideABlockFillsTheRestFromTheStart) {
     Ramp ramp{5000};
-    BlockWriter writer;
-    std::vector<float> out;
-    double position = 4000; // the source ends 1000 frames into the block
-    const BlockOutcome outcome = writer.supply(ramp.source(), position, {1, 1, true}, out);
+    Blocks blocks;
+    blocks.position = 4000; // the source ends 1000 frames into the block
+    const BlockOutcome outcome = blocks.next(ramp, {1, 1, true});
     EXPECT_EQ(outcome.frames, BLOCK_SIZE);
     EXPECT_FALSE(outcome.ended);
-    ASSERT_EQ(framesIn(out), BLOCK_SIZE);
+    ASSERT_EQ(blocks.frames(), BLOCK_SIZE);
     for (std::size_t i = 0; i < 1000; ++i)
-        ASSERT_EQ(out[2 * i], static_cast<float>(4000 + i)) << i;
+        ASSERT_EQ(blocks.left(i), static_cast<float>(4000 + i)) << i;
     for (std::size_t i = 0; i < 2072; ++i)
-        ASSERT_EQ(out[2 * (1000 + i)], static_cast<float>(i)) << i;
+        ASSERT_EQ(blocks.left(1000 + i), static_cast<float>(i)) << i;
     EXPECT_EQ(ramp.requests[1].start, 0u);
     EXPECT_EQ(ramp.requests[1].frames, 2074u);
-    EXPECT_EQ(position, 2072);
+    EXPECT_EQ(blocks.position, 2072);
 }
 
 TEST(VarispeedBlock, ASourceShorterThanABlockLoopsWithinIt) {
     for (double rate : {1.0, 1.25}) {
         Ramp ramp{100};
-        BlockWriter writer;
-        std::vector<float> out;
-        double position = 0;
-        writer.supply(ramp.source(), position, {rate, 1, true}, out);
-        ASSERT_EQ(framesIn(out), BLOCK_SIZE) << rate;
+        Blocks blocks;
+        blocks.next(ramp, {rate, 1, true});
+        ASSERT_EQ(blocks.frames(), BLOCK_SIZE) << rate;
         if (rate == 1.0) {
             for (std::size_t i = 0; i < BLOCK_SIZE; ++i)
-                ASSERT_EQ(out[2 * i], static_cast<float>(i % 100)) << i;
+                ASSERT_EQ(blocks.left(i), static_cast<float>(i % 100)) << i;
         }
         for (std::size_t i = 0; i < BLOCK_SIZE; ++i)
-            ASSERT_TRUE(out[2 * i] >= 0 && out[2 * i] <= 99) << rate << " frame " << i;
-        EXPECT_LE(position, 100) << rate;
+            ASSERT_TRUE(blocks.left(i) >= 0 && blocks.left(i) <= 99) << rate << " frame " << i;
+        EXPECT_LE(blocks.position, 100) << rate;
     }
     // A one-frame source at a rate above 1 still fills the block, with that frame.
     Ramp one{1, 1, 0.25};
-    BlockWriter writer;
-    std::vector<float> out;
-    double position = 0;
-    writer.supply(one.source(), position, {1.3, 1, true}, out);
-    ASSERT_EQ(framesIn(out), BLOCK_SIZE);
-    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return std::fabs(v) == 0.25f; }));
+    Blocks blocks;
+    blocks.next(one, {1.3, 1, true});
+    ASSERT_EQ(blocks.frames(), BLOCK_SIZE);
+    EXPECT_TRUE(
+        std::all_of(blocks.out.begin(), blocks.out.end(), [](float v) { return std::fabs(v) == 0.25f; }));
 }
 
 TEST(VarispeedBlock, ANeighbourBeyondTheExtractedFramesTakesTheLastOne) {
-    BlockWriter writer;
-    std::vector<float> out;
+    Blocks blocks;
     // A first block leaves large values in the buffer beyond what the next request extracts.
     Ramp large{100000, 1, 500};
-    double position = 0;
-    writer.supply(large.source(), position, {1, 1, true}, out);
+    blocks.next(large, {1, 1, true});
     Ramp shortRamp{10};
-    out.clear();
-    position = 0.5;
-    const BlockOutcome outcome = writer.supply(shortRamp.source(), position, {1, 1, false}, out);
+    blocks.position = 0.5;
+    const BlockOutcome outcome = blocks.next(shortRamp, {1, 1, false});
     ASSERT_EQ(outcome.frames, 10u);
-    EXPECT_EQ(out[2 * 8], 8.5f);
-    EXPECT_EQ(out[2 * 9], 9.0f); // between frame 9 and the missing frame 10, taken as frame 9
+    EXPECT_EQ(blocks.left(8), 8.5f);
+    EXPECT_EQ(blocks.left(9), 9.0f); // between frame 9 and the missing frame 10, taken as frame 9
     // An empty source gives silence, looping or not.
     Ramp empty{0};
-    out.clear();
-    position = 0;
-    EXPECT_EQ(writer.supply(empty.source(), position, {1, 1, true}, out).frames, BLOCK_SIZE);
-    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0; }));
-    out.clear();
-    EXPECT_TRUE(writer.supply(empty.source(), position, {1, 1, false}, out).ended);
-    EXPECT_TRUE(out.empty());
+    blocks.position = 0;
+    EXPECT_EQ(blocks.next(empty, {1, 1, true}).frames, BLOCK_SIZE);
+    EXPECT_TRUE(std::all_of(blocks.out.begin(), blocks.out.end(), [](float v) { return v == 0; }));
+    EXPECT_TRUE(blocks.next(empty, {1, 1, false}).ended);
+    EXPECT_TRUE(blocks.out.empty());
 }
 
-TEST(VarispeedBlock, ANonLoopingEndGivesAShortBlockAndPositionZero) {
-    Ramp ramp{5000};
-    BlockWriter writer;
-    std::vector<float> out;
-    double position = 4000;
-    const BlockOutcome outcome = writer.supply(ramp.source(), position, {1, 1, false}, out);
-    EXPECT_TRUE(outcome.ended);
-    EXPECT_EQ(outcome.frames, 1000u);
-    EXPECT_EQ(framesIn(out), 1000u);
-    EXPECT_EQ(position, 0);
-}
-
-TEST(VarispeedBlock, OneFrameShortOfTheNeedGivesALongerBlockAndAFullStep) {
-    Ramp ramp{3073}; // asks 3074 from 0, gets 3073
-    BlockWriter writer;
-    std::vector<float> out;
-    double position = 0;
-    const BlockOutcome outcome = writer.supply(ramp.source(), position, {1, 1, false}, out);
-    EXPECT_EQ(outcome.frames, 3073u);
-    EXPECT_FALSE(outcome.ended);
-    EXPECT_EQ(position, 3072);
+TEST(VarispeedBlock, WithoutLoopTheEndGivesAShortBlockOrAFullStepWhenOneFrameShort) {
+    struct Case {
+        std::size_t length;
+        std::size_t frames;
+        bool ended;
+        double position;
+    };
+    // Ending 1000 frames into the block: a short block and position 0. One frame short of the 3074
+    // asked: 3073 frames, and the position moves on as after a full block.
+    for (const Case c : {Case{5000, 1000, true, 0}, Case{3073 + 4000, 3073, false, 4000 + 3072}}) {
+        Ramp ramp{c.length};
+        Blocks blocks;
+        blocks.position = 4000;
+        const BlockOutcome outcome = blocks.next(ramp, {1, 1, false});
+        EXPECT_EQ(outcome.ended, c.ended) << c.length;
+        EXPECT_EQ(outcome.frames, c.frames) << c.length;
+        EXPECT_EQ(blocks.frames(), c.frames) << c.length;
+        EXPECT_EQ(blocks.position, c.position) << c.length;
+    }
 }
 
 class VarispeedPlayer : public ::testing::Test {
