@@ -68,7 +68,7 @@ def graph(t, font):
                text(t("intensity"), ox - 56, Y_TOP - 56, 160, 24, font, bold=True),
                text(t("visible"), lo - 20, Y_TOP - 22, hi - lo + 40, 20, font, size=style.SMALL_SIZE,
                     color=style.SECONDARY, align="center")]
-    return [shape(*band, *grid, *ticks, *axes), *labels]
+    return [shape(*grid, *band, *ticks, *axes), *labels]
 
 
 def build(edition):
