@@ -23,20 +23,10 @@ namespace {
 
 using namespace physicstest;
 
-class CannonModule : public ::testing::TestWithParam<const char*> {
+class CannonModule : public ::testing::TestWithParam<const char*>, protected ModuleStage {
 protected:
-    CannonModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
-        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam());
-        if (module) showModule(*host, module, clock);
-    }
+    CannonModule() { loadAndShow(KESTROVA_CONTENT_DIR, GetParam()); }
 
-    void click(const std::string& name) {
-        auto o = findDescendant(module, name);
-        ASSERT_TRUE(o) << name;
-        clickCentre(input, *stage, *o);
-    }
     int fireFrame() const {
         return std::dynamic_pointer_cast<rt::MovieClip>(findDescendant(module, "fire_mc"))->currentFrame();
     }
@@ -53,16 +43,6 @@ protected:
         input.move(k.x + 400, k.y + k.height / 2);
         input.release(k.x + 400, k.y + k.height / 2);
     }
-
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
-    rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
-    std::shared_ptr<rt::MovieClip> module;
 };
 
 TEST_P(CannonModule, FiresClearsAndClosesByItsButtons) {

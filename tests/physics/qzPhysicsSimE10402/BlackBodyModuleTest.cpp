@@ -22,33 +22,13 @@ namespace {
 
 using namespace physicstest;
 
-class BlackBodyModule : public ::testing::TestWithParam<const char*> {
+class BlackBodyModule : public ::testing::TestWithParam<const char*>, protected ModuleStage {
 protected:
-    BlackBodyModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
-        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam());
-        if (module) showModule(*host, module, clock);
-    }
+    BlackBodyModule() { loadAndShow(KESTROVA_CONTENT_DIR, GetParam()); }
 
-    void click(const std::string& name) {
-        auto o = findDescendant(module, name);
-        ASSERT_TRUE(o) << name;
-        clickCentre(input, *stage, *o);
-    }
     std::string readout() const {
         return std::dynamic_pointer_cast<rt::TextField>(findDescendant(module, "degreeTxt"))->text();
     }
-
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
-    rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
-    std::shared_ptr<rt::MovieClip> module;
 };
 
 TEST_P(BlackBodyModule, StepsAndClosesByItsButtons) {
