@@ -17,6 +17,8 @@ struct KSettings {
     std::optional<double> invalid;
     // The value k takes when the transformation is chosen.
     double start{0};
+
+    bool operator==(const KSettings&) const = default;
 };
 
 // f(x) + k and k·x ranges -10..10 by 1; f(x + k) -360..360 by 10 with four characters; the

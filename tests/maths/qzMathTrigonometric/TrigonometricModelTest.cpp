@@ -146,28 +146,15 @@ TEST(TrigonometricPath, TheDrawnPathKeepsEveryPieceAndStaysWithinToleranceOfEver
 }
 
 TEST(TrigonometricKRules, EachTransformationHasItsRangeStepLengthAndRefusedValue) {
-    const auto add = kSettings(Transformation::AddOutside);
-    EXPECT_EQ(add.minimum, -10);
-    EXPECT_EQ(add.maximum, 10);
-    EXPECT_EQ(add.step, 1);
-    EXPECT_EQ(add.maxChars, 3);
-    EXPECT_FALSE(add.invalid);
-    EXPECT_EQ(add.start, 0);
-    const auto degrees = kSettings(Transformation::AddInside);
-    EXPECT_EQ(degrees.minimum, -360);
-    EXPECT_EQ(degrees.maximum, 360);
-    EXPECT_EQ(degrees.step, 10);
-    EXPECT_EQ(degrees.maxChars, 4);
-    EXPECT_FALSE(degrees.invalid);
-    EXPECT_EQ(degrees.start, 0);
-    for (auto multiplier : {Transformation::MultiplyOutside, Transformation::MultiplyInside}) {
-        const auto s = kSettings(multiplier);
-        EXPECT_EQ(s.minimum, -10);
-        EXPECT_EQ(s.maximum, 10);
-        EXPECT_EQ(s.step, 1);
-        EXPECT_EQ(s.invalid, 0);
-        EXPECT_EQ(s.start, 1);
-    }
+    struct Case {
+        Transformation transformation;
+        KSettings settings;
+    };
+    for (const Case& c : {Case{Transformation::AddOutside, {-10, 10, 1, 3, std::nullopt, 0}},
+                          Case{Transformation::AddInside, {-360, 360, 10, 4, std::nullopt, 0}},
+                          Case{Transformation::MultiplyOutside, {-10, 10, 1, 3, 0.0, 1}},
+                          Case{Transformation::MultiplyInside, {-10, 10, 1, 3, 0.0, 1}}})
+        EXPECT_EQ(kSettings(c.transformation), c.settings) << static_cast<int>(c.transformation);
 }
 
 TEST(TrigonometricKRules, ArrowsStopAtTheEndsAndSkipTheRefusedValue) {
