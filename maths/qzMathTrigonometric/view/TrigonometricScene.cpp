@@ -102,7 +102,7 @@ void TrigonometricScene::buildCurve(int n) {
         m_kFields[n - 1] = field;
         field->addEventListener(rt::Event::CHANGE, *this, [this](rt::Event&) { redraw(); });
         field->addEventListener(rt::TextEvent::ERROR, *this,
-                                [this, field](rt::Event&) { addWin(AppLib::makeWin<KWin>(field)); });
+                                [this, n](rt::Event&) { addWin(AppLib::makeWin<KWin>(m_kFields[n - 1])); });
     }
 
     auto tipClip = std::dynamic_pointer_cast<rt::MovieClip>(m_ui->getChildByName("tip" + number));

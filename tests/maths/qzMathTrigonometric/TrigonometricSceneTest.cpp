@@ -321,6 +321,19 @@ TEST_F(TrigonometricSceneTest, LabelsReadDegreesEvery90AndUnitsEveryTwoCells) {
         EXPECT_NE(std::find(y.begin(), y.end(), label), y.end()) << label;
 }
 
+TEST_F(TrigonometricSceneTest, ASceneAndItsKFieldsAreFreedWhenTheNextStarts) {
+    tick(1);
+    choose(1, 2);
+    typeK(1, "0");
+    ASSERT_TRUE(topWin<qzMathTrigonometric::KWin>());
+    std::weak_ptr<TrigonometricScene> old = scene;
+    std::weak_ptr<qzMathTrigonometric::NumberText> field = scene->kField(1);
+    scene.reset();
+    AppLib::G::switchScene(AppLib::sceneClass<TrigonometricScene>("qzMathTrigonometric.TrigonometricScene"));
+    EXPECT_TRUE(old.expired());
+    EXPECT_TRUE(field.expired());
+}
+
 TEST_F(TrigonometricSceneTest, TheDocumentStartsTheToolAndSavesItsPictureAsTrigonometric) {
     auto main = std::make_shared<qzMathTrigonometric::Main>(false);
     host->removeChildren();
