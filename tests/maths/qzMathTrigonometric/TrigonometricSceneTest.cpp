@@ -314,7 +314,7 @@ TEST_F(TrigonometricSceneTest, LabelsReadDegreesEvery90AndUnitsEveryTwoCells) {
             const auto text = t->text();
             (text.find("°") != std::string::npos ? x : y).push_back(text);
         }
-    for (const char* label : {"-180°", "-90°", "90°", "180°"})
+    for (const char* label : {"-180°", "-90°", "0°", "90°", "180°"})
         EXPECT_NE(std::find(x.begin(), x.end(), label), x.end()) << label;
     EXPECT_EQ(std::find(x.begin(), x.end(), "45°"), x.end());
     for (const char* label : {"1", "-1", "2", "-2"})
