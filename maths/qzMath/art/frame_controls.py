@@ -38,13 +38,14 @@ def drop_row(lib, name, label, font, width):
                              text(label, 8, 3, width - 30, 20, font, size=style.SMALL_SIZE + 1)])
 
 
-def toggle(lib, button_name, highlight_name, draw_icon, side=style.TOUCH):
-    """An icon button and the highlight that marks it selected (drawn under the button)."""
+def toggle(lib, button_name, highlight_name, draw_icon, side=style.TOUCH, lit=ACCENT):
+    """An icon button and the highlight that marks it selected (drawn under the button), lit in the
+    accent unless the background is the accent's own colour."""
     def face(fill, colour):
         return [shape(path(rrect(0, 0, side, side), fill=fill, stroke=style.BORDER), *draw_icon(side, colour))]
     lib.button(button_name, face(style.WHITE, ACCENT), face(ACCENT_PALE, ACCENT), face(ACCENT_PALE, ACCENT_DARK),
                [shape(path(rect(0, 0, side, side), fill="#000000"))])
-    return lib.symbol(highlight_name, [shape(path(rrect(-3, -3, side + 6, side + 6, style.RADIUS + 2), fill=ACCENT))],
+    return lib.symbol(highlight_name, [shape(path(rrect(-3, -3, side + 6, side + 6, style.RADIUS + 2), fill=lit))],
                       comment="A toggle's highlight: visible while the toggle is selected.")
 
 
