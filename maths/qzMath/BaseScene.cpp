@@ -41,8 +41,9 @@ void fillWhite(rt::Sprite& sprite, double width, double height) {
 BaseScene::~BaseScene() { destroy(); }
 
 void BaseScene::destroy() {
-    if (m_listenedStage) m_listenedStage->removeListenersOf(*this);
-    m_listenedStage = nullptr;
+    // The scene may outlive the stage (G keeps it until the next tool starts, or to the bundle's end).
+    if (auto listened = m_listenedStage.lock()) listened->removeListenersOf(*this);
+    m_listenedStage.reset();
     m_moveListener = m_upListener = 0;
 }
 
@@ -157,7 +158,7 @@ void BaseScene::addToStageHandler() {
     addResizeObj(part("left_blank"), std::string(control::EXPAND_UP_DOWN), {});
     addResizeObj(part("menu_bg"), std::string(control::EXPAND_UP_DOWN), {});
     if (auto* s = stage()) {
-        m_listenedStage = s;
+        m_listenedStage = s->self<rt::Stage>();
         s->addEventListener(rt::Event::RESIZE, *this, [this](rt::Event&) { resize(); });
         s->addEventListener(rt::MouseEvent::MOUSE_WHEEL, *this, [this](rt::Event& e) {
             if (auto* mouse = dynamic_cast<rt::MouseEvent*>(&e)) mouseWheelHandler(*mouse);
@@ -255,7 +256,7 @@ void BaseScene::chartStartMoveHandler(rt::MouseEvent& event) {
     }
     chartEndHandler();
     s->setCursor(rt::Cursor::Hand);
-    m_listenedStage = s;
+    m_listenedStage = s->self<rt::Stage>();
     m_moveListener = s->addEventListener(rt::MouseEvent::MOUSE_MOVE, *this, [this](rt::Event& e) {
         if (auto* mouse = dynamic_cast<rt::MouseEvent*>(&e)) chartMoveHandler(*mouse);
     });
@@ -278,10 +279,11 @@ void BaseScene::chartMoveHandler(rt::MouseEvent& event) {
 }
 
 void BaseScene::chartEndHandler() {
-    if (!m_listenedStage || (!m_moveListener && !m_upListener)) return;
-    m_listenedStage->setCursor(rt::Cursor::Arrow);
-    m_listenedStage->removeEventListener(m_moveListener);
-    m_listenedStage->removeEventListener(m_upListener);
+    auto listened = m_listenedStage.lock();
+    if (!listened || (!m_moveListener && !m_upListener)) return;
+    listened->setCursor(rt::Cursor::Arrow);
+    listened->removeEventListener(m_moveListener);
+    listened->removeEventListener(m_upListener);
     m_moveListener = m_upListener = 0;
 }
 

@@ -99,7 +99,7 @@ private:
     double m_panZeroX{0};
     double m_panZeroY{0};
     std::vector<std::pair<double, double>> m_tipStart;
-    rt::Stage* m_listenedStage{nullptr};
+    std::weak_ptr<rt::Stage> m_listenedStage;
     std::uint64_t m_addedListener{0};
     std::uint64_t m_moveListener{0};
     std::uint64_t m_upListener{0};

@@ -215,6 +215,20 @@ TEST_F(GraphingSceneTest, HiddenSceneIgnoresTheStageAndAReplacedOneStopsListenin
     EXPECT_EQ(old->draws, draws);
 }
 
+// G keeps the last scene to the bundle's end, past the program's stage: letting go of it then must
+// not reach the freed stage (the sanitizer build sees the touch).
+TEST_F(GraphingSceneTest, ASceneThatOutlivesItsStageLetsGoWithoutTouchingIt) {
+    auto shortStage = std::make_shared<rt::Stage>(1024, 768, clock);
+    auto shortRoot = std::make_shared<rt::Sprite>();
+    shortStage->addChild(shortRoot);
+    AppLib::G::init(1024, 768, shortRoot);
+    start();
+    shortStage->removeChild(shortRoot);
+    shortStage.reset();
+    scene->destroy();
+    SUCCEED();
+}
+
 TEST_F(GraphingSceneTest, CopyPutsTheChartAreaOnTheClipboardThenConfirms) {
     clickPart("copyPhoto");
     auto bitmap = clipboard->bitmap();
