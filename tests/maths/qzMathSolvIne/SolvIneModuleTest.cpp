@@ -1,18 +1,10 @@
 // Both bundles of the solver loaded as the shelf loads them, put on a stage under a host, driven by
 // pointer clicks through the quadratic with its line, both toggles and >, photographed, and closed
 // through the close dialog.
-#include "runtime/assets/NameSpace.h"
-#include "runtime/core/Clock.h"
 #include "runtime/display/MovieClip.h"
-#include "runtime/display/Stage.h"
-#include "runtime/display/StageInput.h"
-#include "runtime/modules/ModuleLoader.h"
-#include "runtime/modules/NameSpaceModuleTarget.h"
-#include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/text/TextField.h"
-#include "tests/support/DebugCapture.h"
-#include "tests/support/HostStub.h"
+#include "tests/physics/support/ModuleHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -23,36 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SolvIneModule : public ::testing::TestWithParam<const char*> {
+using physicstest::findDescendant;
+
+// The module stage of the shelf's bundles (tests/physics/support), here with a maths tool.
+class SolvIneModule : public physicstest::ModuleStage, public ::testing::TestWithParam<const char*> {
 protected:
     SolvIneModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
-        rt::ModuleLoader loader(target, {KESTROVA_CONTENT_DIR, {}});
-        loader.load(
-            (fs::path(KESTROVA_CONTENT_DIR) / "modules" / (std::string(GetParam()) + ".kmod")).string());
-        clock.advance(0);
-        module = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(loader.content());
-        if (!module) return;
-        host->addChild(module);
-        clock.advance(50);
-        if (module->numChildren() > 0) scene = std::dynamic_pointer_cast<rt::Sprite>(module->getChildAt(0));
+        loadAndShow(KESTROVA_CONTENT_DIR, GetParam());
+        if (module && module->numChildren() > 0) scene = module->getChildAt(0);
     }
 
-    // The scene's own parts are reached by name through its display tree, as the user sees them.
     std::shared_ptr<rt::DisplayObject> find(const std::string& name) const {
-        std::vector<std::shared_ptr<rt::DisplayObject>> level{scene};
-        while (!level.empty()) {
-            std::vector<std::shared_ptr<rt::DisplayObject>> next;
-            for (const auto& o : level)
-                if (auto* c = dynamic_cast<rt::DisplayObjectContainer*>(o.get()))
-                    for (const auto& child : c->childList()) {
-                        if (child->name() == name) return child;
-                        next.push_back(child);
-                    }
-            level = std::move(next);
-        }
-        return nullptr;
+        return findDescendant(module, name);
     }
     void click(const std::shared_ptr<rt::DisplayObject>& o) {
         ASSERT_TRUE(o);
@@ -71,16 +45,7 @@ protected:
         clock.advance(20);
     }
 
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
-    rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<rt::test::TestHost> host = std::make_shared<rt::test::TestHost>();
-    std::shared_ptr<rt::DisplayObjectContainer> module;
-    std::shared_ptr<rt::Sprite> scene;
+    std::shared_ptr<rt::DisplayObject> scene;
 };
 
 TEST_P(SolvIneModule, TheQuadraticSolvedThroughTheMenuIsPhotographedAndTheToolCloses) {
