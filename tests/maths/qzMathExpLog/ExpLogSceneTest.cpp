@@ -215,6 +215,8 @@ TEST_F(ExpLogSceneTest, UnderAScaleByKAZeroKIsRefusedAndChoosingTheScaleTurnsZer
     commit(1, "0");
     EXPECT_EQ(scene->numChildren(), children);
     EXPECT_EQ(scene->field(1)->committedValue(), 0);
+    choose(2, 3); // f(k·x) turns curve 3's 0 into 1 as well
+    EXPECT_EQ(text(2)->text(), "1");
 }
 
 TEST_F(ExpLogSceneTest, ResetMakesZeroAValidKAgain) {
