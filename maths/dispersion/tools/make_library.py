@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the statistics tool's library in both editions (assets/en, assets/zh): the data view with
 its row numbers and cells, the table with its headings, rows and cells, the box, dot and stem chart
-views, the random-data, box-and-dot and stem menus, the dialogs that ask for four values or refuse
-an operation's value, and the fonts the tool's text settings name.
+views, the random-data, box-and-dot and stem menus, the screen with its tool bar, the dialogs (four
+values asked for, an operation's value refused, the introduction, the help, a new worksheet), and
+the fonts the tool's text settings name.
 python3 make_library.py [ROOT]"""
 import shutil
 import sys
@@ -13,7 +14,7 @@ sys.path.insert(0, str(ROOT / "tools"))
 sys.path.insert(0, str(ROOT / "maths" / "qzMath" / "art"))
 from art import output, style  # noqa: E402
 from art.library import Library, el, instance  # noqa: E402
-from art.shapes import path, rect, shape  # noqa: E402
+from art.shapes import close_icon, disc, path, polyline, rect, rrect, shape  # noqa: E402
 from art.text import EDITIONS, Texts, text  # noqa: E402
 import frame  # noqa: E402
 import frame_controls as controls  # noqa: E402
@@ -220,6 +221,141 @@ def menus(lib, n, edition):
     lib.symbol(n("lib_menu4"), items, comment="Stem options: units, table, operation; check_edit and show do nothing.")
 
 
+TOP, BOTTOM = 64, 40
+MAIN_X, MAIN_Y = 68, 72
+TOOL = style.TOUCH
+TOOLS = (("new1", "page"), ("copy", "copy"), ("paste", "paste"), None, ("sort", "sort"), ("genData", "dice"),
+         ("showStat", "table"), None, ("box", "box"), ("dot", "dot"), ("stem", "stem"), None, ("menu", "menu"),
+         ("copyPhoto", "copyPhoto"), ("savePhoto", "savePhoto"))
+
+
+def strokes(*segments, width=2.5):
+    """An icon of strokes in a 44-point box."""
+    def draw(colour, dy):
+        d = " ".join(polyline([(x, y + dy) for x, y in seg]) for seg in segments)
+        return [path(d, stroke=colour, width=width, caps="round", joints="round")]
+    return draw
+
+
+def dots(*centres, r=3):
+    def draw(colour, dy):
+        return [path(" ".join(disc(x, y + dy, r) for x, y in centres), fill=colour)]
+    return draw
+
+
+def joined(*draws):
+    return lambda colour, dy: [p for d in draws for p in d(colour, dy)]
+
+
+ICONS = {
+    "page": strokes([(14, 10), (26, 10), (31, 15), (31, 34), (14, 34), (14, 10)], [(18, 24), (27, 24)],
+                    [(22.5, 19.5), (22.5, 28.5)]),
+    "copy": strokes([(17, 11), (32, 11), (32, 28)], [(12, 16), (27, 16), (27, 34), (12, 34), (12, 16)]),
+    "paste": strokes([(14, 13), (11, 13), (11, 35), (33, 35), (33, 13), (30, 13)], [(17, 10), (27, 10), (27, 16),
+                                                                                      (17, 16), (17, 10)]),
+    "sort": strokes([(14, 32), (14, 12)], [(9, 17), (14, 12), (19, 17)], [(24, 14), (34, 14)], [(24, 22), (31, 22)],
+                    [(24, 30), (28, 30)]),
+    "dice": joined(strokes([(11, 11), (33, 11), (33, 33), (11, 33), (11, 11)]), dots((17, 17), (22, 22), (27, 27))),
+    "table": strokes([(10, 12), (34, 12), (34, 32), (10, 32), (10, 12)], [(10, 19), (34, 19)], [(10, 26), (34, 26)],
+                     [(18, 12), (18, 32)]),
+    "box": strokes([(8, 22), (15, 22)], [(15, 15), (29, 15), (29, 29), (15, 29), (15, 15)], [(22, 15), (22, 29)],
+                   [(29, 22), (36, 22)]),
+    "dot": joined(strokes([(8, 34), (36, 34)]), dots((13, 28), (22, 28), (22, 21), (31, 28), (22, 14), (31, 21))),
+    "stem": strokes([(18, 9), (18, 35)], [(10, 16), (34, 16)], [(23, 24), (26, 24)], [(29, 24), (32, 24)],
+                    [(23, 31), (26, 31)], [(11, 24), (14, 24)], [(11, 31), (14, 31)]),
+    "menu": strokes([(12, 14), (32, 14)], [(12, 22), (32, 22)], [(12, 30), (32, 30)]),
+    "copyPhoto": strokes([(16, 12), (33, 12), (33, 29)], [(11, 17), (28, 17), (28, 34), (11, 34), (11, 17)],
+                         [(14, 30), (19, 24), (22, 27), (25, 23)]),
+    "savePhoto": strokes([(10, 16), (16, 16), (19, 12), (25, 12), (28, 16), (34, 16), (34, 32), (10, 32), (10, 16)],
+                         [(22, 19), (22, 28)], [(18, 24), (22, 28), (26, 24)]),
+}
+
+
+def tool_button(lib, symbol, icon):
+    def face(fill, colour, dy=0):
+        return [shape(path(rrect(0, dy, TOOL, TOOL), fill=fill, stroke=style.BORDER), *icon(colour, dy))]
+    return lib.button(symbol, face(style.WHITE, frame.ACCENT), face(frame.ACCENT_PALE, frame.ACCENT),
+                      face(frame.ACCENT_PALE, frame.ACCENT_DARK, style.DOWN_OFFSET),
+                      [shape(path(rect(0, 0, TOOL, TOOL), fill="#000000"))])
+
+
+def small_button(lib, symbol, draw):
+    side = frame.CLOSE_SIDE
+    face = lambda fill, colour: [shape(path(rrect(0.5, 0.5, side - 1, side - 1, 4), fill=fill, stroke=frame.ACCENT),
+                                       *draw(side, colour))]
+    return lib.button(symbol, face(style.WHITE, frame.ACCENT), face(frame.ACCENT_PALE, frame.ACCENT),
+                      face(frame.ACCENT, style.WHITE), [shape(path(rect(0, 0, side, side), fill="#000000"))])
+
+
+def scene(lib, n, edition):
+    """The screen: the top bar with its title, tool buttons, help and close (min, max and restore
+    hidden on a tablet), the chart area main with the four views and the table, the bottom bar,
+    and the three menus at the right of the chart area."""
+    font = edition.font
+    width, height = style.DESIGN_WIDTH, style.DESIGN_HEIGHT
+    for part, icon in (t for t in TOOLS if t):
+        tool_button(lib, n(f"lib_scene_{part}"), ICONS[icon])
+    small_button(lib, n("lib_scene_close"), lambda s, c: [close_icon(s / 2, s / 2, 3.5, c, width=1.5)])
+    small_button(lib, n("lib_scene_min"), lambda s, c: [path(polyline([(4, 11), (12, 11)]), stroke=c, width=1.5)])
+    small_button(lib, n("lib_scene_max"), lambda s, c: [path(rect(4, 4, 8, 8), stroke=c, width=1.5)])
+    small_button(lib, n("lib_scene_restore"), lambda s, c: [path(rect(4, 6, 6, 6), stroke=c, width=1.5),
+                                                              path(polyline([(6, 4), (12, 4), (12, 10)]), stroke=c,
+                                                                   width=1.5)])
+    small_button(lib, n("lib_scene_help"), lambda s, c: [
+        path(polyline([(5, 6), (6, 4), (8, 3.5), (10, 4), (11, 6), (8, 8.5), (8, 10)]), stroke=c, width=1.5,
+             caps="round", joints="round"),
+        path(rect(7.25, 11.5, 1.5, 1.5), fill=c)])
+    lib.symbol(n("lib_scene_top_bg"), [shape(path(rect(0, 0, width, TOP), fill=frame.ACCENT),
+                                             path(rect(0, TOP - 3, width, 3), fill=frame.ACCENT_DARK))])
+    lib.symbol(n("lib_scene_title"), [text(TEXTS.get("scene_title", edition), 0, 0, 230, 36, font,
+                                           size=style.TITLE_SIZE - 4, color=style.WHITE, bold=True)])
+    lib.symbol(n("lib_scene_bottom_bg"), [shape(path(rect(0, 0, width, BOTTOM), fill=style.DARK)),
+                                          text(TEXTS.get("bottom_text", edition), 16, 10, 640, 22, font,
+                                               size=style.SMALL_SIZE, color=style.WHITE)])
+    chart_height = height - BOTTOM - MAIN_Y - 2
+    lib.symbol(n("lib_scene_main"), [instance(n("lib_dataDiagram"), name="dataDiagram"),
+                                     instance(n("lib_boxDiagram"), name="boxDiagram"),
+                                     instance(n("lib_dotDiagram"), name="dotDiagram"),
+                                     instance(n("lib_stemDiagram"), name="stemDiagram"),
+                                     instance(n("lib_stat"), name="stat", x=(CHART_WIDTH - STAT_WIDTH) / 2,
+                                              y=chart_height - STAT_HEAD - 3 * STAT_ROW - 8)],
+               comment="The chart area: the data view, the three charts and the table.")
+    items = [instance(n("lib_scene_top_bg"), name="top_bg"),
+             instance(n("lib_scene_title"), name="title", x=16, y=14),
+             instance(n("lib_scene_bottom_bg"), name="bottom_bg", y=height - BOTTOM),
+             instance(n("lib_scene_main"), name="main", x=MAIN_X, y=MAIN_Y)]
+    x = 256
+    for tool in TOOLS:
+        if tool is None:
+            x += 8
+            continue
+        items.append(instance(n(f"lib_scene_{tool[0]}"), name=tool[0], x=x, y=(TOP - TOOL) / 2))
+        x += TOOL + 6
+    # The tablet moves close 40 left and 10 up and scales it by 3, and puts help 60 left of it.
+    close_x, close_y = width - 3 * frame.CLOSE_SIDE - 8 + 40, 8 + 10
+    items += [instance(n("lib_scene_help"), name="help", x=close_x - 140, y=close_y),
+              instance(n("lib_scene_min"), name="min", x=close_x - 84, y=close_y),
+              instance(n("lib_scene_restore"), name="restore", x=close_x - 62, y=close_y),
+              instance(n("lib_scene_max"), name="max", x=close_x - 62, y=close_y),
+              instance(n("lib_scene_close"), name="close", x=close_x, y=close_y)]
+    menu_x = MAIN_X + CHART_WIDTH - MENU_WIDTH - 8
+    for menu in ("menu1", "menu2", "menu4"):
+        items.append(instance(n(f"lib_{menu}"), name=menu, x=menu_x, y=MAIN_Y + 8))
+    lib.symbol(n("lib_scene"), items, comment="The statistics screen.")
+
+
+def scene_dialogs(lib, n, edition):
+    """The introduction, the charts' help and the new-worksheet question."""
+    font = edition.font
+    frame.close_button(lib, n("lib_winClose"))
+    for base, key in (("lib_introWin", "intro_message"), ("lib_helpWin", "help_message")):
+        frame.dialog(lib, n(base), TEXTS.get(key, edition), font, close=n("lib_winClose"), width=560, height=300,
+                     comment="Closed by its close part.")
+    frame.dialog(lib, n("lib_newWin"), TEXTS.get("new_message", edition), font,
+                 buttons=(("yes", n("lib_frameYes")), ("no", n("lib_frameNo"))),
+                 comment="yes: a new worksheet; no: stays.")
+
+
 for edition in EDITIONS:
     lib = Library("The statistics tool's art, one edition. Written by maths/dispersion/tools/make_library.py.")
     n = lambda base: frame.name(base, TYPE, edition)
@@ -241,4 +377,6 @@ for edition in EDITIONS:
                       ("lib_decimalWin", "decimal_message")):
         frame.dialog(lib, n(base), TEXTS.get(key, edition), edition.font, buttons=(("ok", n("lib_frameOk")),),
                      comment="Refuses an operation's value; ok puts the last accepted value back.")
+    scene_dialogs(lib, n, edition)
+    scene(lib, n, edition)
     lib.write(output(f"{folder}/library.xml"))
