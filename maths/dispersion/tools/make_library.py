@@ -98,7 +98,7 @@ def table(lib, n, edition):
                comment="The statistics table: the background keeps its bottom edge; rows go into the container.")
     lib.symbol(n("lib_stat_title"), [shape(path(rect(0, 0, STAT_TITLE, STAT_ROW), fill=frame.ACCENT,
                                                 stroke=frame.ACCENT_DARK)),
-                                     text("", 0, 3, STAT_TITLE, STAT_ROW - 3, font, align="center", name="text")])
+                                     text("", 0, 0, STAT_TITLE, STAT_ROW, font, align="center", name="text")])
     for base, fill in (("lib_stat_item1", style.WHITE), ("lib_stat_item2", PALE_ROW)):
         lib.symbol(n(base), [shape(path(rect(0, 0, STAT_CELL, STAT_ROW), fill=fill, stroke=style.BORDER)),
                              text("", 0, 3, STAT_CELL, STAT_ROW - 3, font, align="center", name="text")])
@@ -129,7 +129,7 @@ def menu_parts(lib, n, edition):
         controls.drop_row(lib, n(base), TEXTS.get(key, edition) if key else base[len("lib_dl"):], font, DL_WIDTH)
     frame.push_button(lib, n("lib_menuGen"), TEXTS.get("generate", edition), font, width=MENU_WIDTH - 2 * MENU_PAD,
                       height=40)
-    frame.push_button(lib, n("lib_menuShow"), TEXTS.get("show", edition), font, primary=False, width=96, height=34)
+    frame.push_button(lib, n("lib_menuShow"), TEXTS.get("show", edition), font, primary=False, width=96, height=40)
 
 
 def checked(n, name, label, x, y, font, width=MENU_WIDTH):
@@ -200,7 +200,7 @@ def menus(lib, n, edition):
     top.append(instance(n("lib_menu2Vertical"), name="vertical", y=y))
     y += MENU_ROW
     lib.symbol(n("lib_menu2Edit"), checked(n, "check_edit", t("edit"), x1, 0, font) +
-               [instance(n("lib_menuShow"), name="show", x=MENU_WIDTH - MENU_PAD - 96, y=0)])
+               [instance(n("lib_menuShow"), name="show", x=MENU_WIDTH - MENU_PAD - 96, y=-3)])
     bottom = checked(n, "check_stat", t("table"), x1, 0, font) + checked(n, "check_mani", t("mani"), x1, MENU_ROW, font)
     bottom += operations(n, 2 * MENU_ROW, font)
     bottom.append(instance(n("lib_menu2Edit"), name="editData", y=6 * MENU_ROW))
@@ -217,7 +217,7 @@ def menus(lib, n, edition):
     items += checked(n, "check_mani", t("mani"), x1, y + 2 * MENU_ROW, font)
     items += operations(n, y + 3 * MENU_ROW, font)
     items += checked(n, "check_edit", t("edit"), x1, y + 7 * MENU_ROW, font)
-    items.append(instance(n("lib_menuShow"), name="show", x=MENU_WIDTH - MENU_PAD - 96, y=y + 7 * MENU_ROW))
+    items.append(instance(n("lib_menuShow"), name="show", x=MENU_WIDTH - MENU_PAD - 96, y=y + 7 * MENU_ROW - 3))
     lib.symbol(n("lib_menu4"), items, comment="Stem options: units, table, operation; check_edit and show do nothing.")
 
 
@@ -307,8 +307,8 @@ def scene(lib, n, edition):
         path(rect(7.25, 11.5, 1.5, 1.5), fill=c)])
     lib.symbol(n("lib_scene_top_bg"), [shape(path(rect(0, 0, width, TOP), fill=frame.ACCENT),
                                              path(rect(0, TOP - 3, width, 3), fill=frame.ACCENT_DARK))])
-    lib.symbol(n("lib_scene_title"), [text(TEXTS.get("scene_title", edition), 0, 0, 230, 36, font,
-                                           size=style.TITLE_SIZE - 4, color=style.WHITE, bold=True)])
+    lib.symbol(n("lib_scene_title"), [text(TEXTS.get("scene_title", edition), 0, 0, 232, 36, font,
+                                           size=style.BUTTON_SIZE, color=style.WHITE, bold=True)])
     lib.symbol(n("lib_scene_bottom_bg"), [shape(path(rect(0, 0, width, BOTTOM), fill=style.DARK)),
                                           text(TEXTS.get("bottom_text", edition), 16, 10, 640, 22, font,
                                                size=style.SMALL_SIZE, color=style.WHITE)])
