@@ -11,9 +11,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "tools"))
 from art import output  # noqa: E402
 from art.pictures import convert  # noqa: E402
 
-# 16:9 over the chart and its table for the detail picture; 7:5 about the boxes for the thumbnail.
-WINDOW = "888x500+68+140"
-THUMBNAIL_WINDOW = "700x500+68+120"
+# 16:9 over the boxes and their axis for the detail picture; 7:5 about the boxes for the thumbnail.
+WINDOW = "888x500+68+80"
+THUMBNAIL_WINDOW = "700x500+68+80"
 
 build = Path(sys.argv.pop(1))
 for edition, name in (("en", "dispersion"), ("zh", "dispersion_ce")):

@@ -54,8 +54,8 @@ void fill(rt::Shape& shape, double width, double height) {
 DispersionScene::~DispersionScene() { destroy(); }
 
 void DispersionScene::destroy() {
-    if (_listenedStage) _listenedStage->removeListenersOf(*this);
-    _listenedStage = nullptr;
+    if (auto listened = _listenedStage.lock()) listened->removeListenersOf(*this);
+    _listenedStage.reset();
 }
 
 void DispersionScene::construct() {
@@ -89,9 +89,10 @@ void DispersionScene::construct() {
     addChildAt(_backdrop, 0);
     fitBackdrop();
     addEventListener(rt::Event::ADDED_TO_STAGE, *this, [this](rt::Event&) {
-        if (_listenedStage || !stage()) return;
-        _listenedStage = stage();
-        _listenedStage->addEventListener(rt::Event::RESIZE, *this, [this](rt::Event&) { fitBackdrop(); });
+        if (!_listenedStage.expired() || !stage()) return;
+        auto listened = stage()->self<rt::Stage>();
+        _listenedStage = listened;
+        listened->addEventListener(rt::Event::RESIZE, *this, [this](rt::Event&) { fitBackdrop(); });
         fitBackdrop();
     });
     if (qzMath::Config::isTablet) tabletLayout();

@@ -84,7 +84,8 @@ private:
     std::shared_ptr<Menu4> _menu4;
     std::shared_ptr<rt::Shape> _mask;
     std::shared_ptr<rt::Shape> _backdrop;
-    rt::Stage* _listenedStage = nullptr;
+    // Held weakly: at the program's end the stage may go before this scene.
+    std::weak_ptr<rt::Stage> _listenedStage;
 };
 
 } // namespace dispersion
