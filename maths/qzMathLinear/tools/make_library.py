@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the linear-programming tool's library in both editions (assets/en, assets/zh): the side
 menu with its constraint rows, objective row, vertex table and derive panel, the relation items, the
-three tips, the samples gallery with its eight examples and the apply dialog.
+three tips, the samples gallery with its eight examples, the apply dialog, and the tool's screen on
+the common graphing frame with its target point and dialogs (scene_art.py).
 python3 make_library.py [ROOT]"""
 import sys
 from pathlib import Path
@@ -9,12 +10,15 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[3]
 sys.path.insert(0, str(ROOT / "tools"))
 sys.path.insert(0, str(ROOT / "maths" / "qzMath" / "art"))
+sys.path.insert(0, str(Path(__file__).resolve().parent))
 from art import output, style  # noqa: E402
 from art.library import Library, instance  # noqa: E402
 from art.shapes import path, polyline, rect, rrect, shape, disc  # noqa: E402
 from art.text import EDITIONS, Texts, text  # noqa: E402
 import frame  # noqa: E402
 import frame_controls as controls  # noqa: E402
+import graphing  # noqa: E402
+import scene_art  # noqa: E402
 
 TYPE = 1
 TEXTS = Texts(Path(__file__).resolve().parents[1] / "assets" / "texts.tsv")
@@ -210,4 +214,6 @@ for edition in EDITIONS:
     frame.dialog(lib, n("lib_applyWin"), TEXTS.get("apply_question", edition), edition.font,
                  buttons=(("yes", n("lib_frameYes")), ("no", n("lib_frameNo"))),
                  comment="Asked before the derived constraints replace rows 3 to 5.")
+    scene_art.add_scene(lib, n, edition, TEXTS)
     lib.write(output(f"maths/qzMathLinear/assets/{edition.folder}/library.xml"))
+    graphing.copy_face(Path(output(f"maths/qzMathLinear/assets/{edition.folder}/media")))
