@@ -21,7 +21,8 @@ std::optional<std::pair<double, double>> clipRange(const Segment& s, const Box& 
     const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
     double t0 = 0, t1 = 1;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.from.x - box.left, box.right - s.from.x, s.from.y - box.top, box.bottom - s.from.y};
+    const double q[4] = {s.from.x - box.left, box.right - s.from.x, s.from.y - box.top,
+                         box.bottom - s.from.y};
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0) return std::nullopt;
@@ -50,7 +51,9 @@ struct Side {
 
 std::vector<Point> clipBySide(const std::vector<Point>& polygon, const Side& side) {
     const auto coord = [&](const Point& p) { return side.axis == 0 ? p.x : p.y; };
-    const auto inside = [&](const Point& p) { return side.keepAbove ? coord(p) >= side.limit : coord(p) <= side.limit; };
+    const auto inside = [&](const Point& p) {
+        return side.keepAbove ? coord(p) >= side.limit : coord(p) <= side.limit;
+    };
     std::vector<Point> out;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Point& cur = polygon[i];
@@ -68,7 +71,8 @@ std::vector<Point> clipBySide(const std::vector<Point>& polygon, const Side& sid
 } // namespace
 
 std::uint32_t lineColour(int index) {
-    static constexpr std::uint32_t colours[] = {0x2466DC, 0xFF1800, 0x3ACD52, 0xFF9710, 0xF6EB21, 0xBB76E4, 0x808183};
+    static constexpr std::uint32_t colours[] = {0x2466DC, 0xFF1800, 0x3ACD52, 0xFF9710,
+                                                0xF6EB21, 0xBB76E4, 0x808183};
     return index >= 1 && index <= 7 ? colours[index - 1] : colours[6];
 }
 

@@ -25,7 +25,9 @@ struct ChartView {
     double bottomY() const { return -(height - zeroY) / cellHeight; }
     double topY() const { return zeroY / cellHeight; }
     Point toPixel(Point chart) const { return {zeroX + chart.x * cellWidth, zeroY - chart.y * cellHeight}; }
-    Point toChart(Point pixel) const { return {(pixel.x - zeroX) / cellWidth, (zeroY - pixel.y) / cellHeight}; }
+    Point toChart(Point pixel) const {
+        return {(pixel.x - zeroX) / cellWidth, (zeroY - pixel.y) / cellHeight};
+    }
 };
 
 // Where two lines cross; none for parallel or identical lines.

@@ -23,8 +23,9 @@ import scene_art  # noqa: E402
 TYPE = 1
 TEXTS = Texts(Path(__file__).resolve().parents[1] / "assets" / "texts.tsv")
 WIDTH = 296                 # the side menu
-PITCH = 40                  # one constraint row
-ROW_Y = 48                  # the first row
+MENU_H = 664                # from the tool bar down to the bottom bar
+PITCH = 38                  # one constraint row
+ROW_Y = 44                  # the first row
 FIELD_W = 44
 DL_W = 52
 # The line colours of rows 1 to 6 and the objective's (the check box's ticked frames 2 to 8).
@@ -54,7 +55,7 @@ def relation_items(lib, n, font):
 
 
 def label(content, x, y, font, w=28):
-    return text(content, x, y + 3, w, 22, font, size=style.LABEL_SIZE, align="center")
+    return text(content, x, y + 2, w, 26, font, size=style.LABEL_SIZE, align="center")
 
 
 def row_items(n, row, font):
@@ -136,7 +137,7 @@ def tips(lib, n, edition):
 
 
 def menu(lib, n, edition):
-    items = [shape(path(rect(0, 0, WIDTH, 720), fill=style.BACKGROUND, stroke=style.BORDER)),
+    items = [shape(path(rect(0, 0, WIDTH, MENU_H), fill=style.BACKGROUND, stroke=style.BORDER)),
              text(TEXTS.get("menu_title", edition), 12, 12, 240, 26, edition.font, bold=True)]
     for row in range(1, 7):
         items += row_items(n, row, edition.font)
@@ -146,9 +147,9 @@ def menu(lib, n, edition):
               label("P =", 40, y + 28, edition.font, 36), instance(n("lib_menuField"), name="textp1", x=78, y=y + 28),
               label("x +", 124, y + 28, edition.font), instance(n("lib_menuField"), name="textp2", x=154, y=y + 28),
               label("y", 200, y + 28, edition.font, 16),
-              text("", 12, y + 60, 272, 22, edition.font, name="p"),
-              instance(n("lib_vertexTable"), name="vertex1", x=4, y=y + 92),
-              instance(n("lib_derivePanel"), name="vertex2", x=4, y=y + 92)]
+              text("", 12, y + 58, 272, 22, edition.font, name="p"),
+              instance(n("lib_vertexTable"), name="vertex1", x=4, y=y + 84),
+              instance(n("lib_derivePanel"), name="vertex2", x=4, y=y + 84)]
     lib.symbol(n("lib_menu"), items, comment="The side menu: six constraint rows, the objective, the table and the panel.")
 
 

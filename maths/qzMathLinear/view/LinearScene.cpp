@@ -99,7 +99,8 @@ void LinearScene::construct() {
     reset();
     m_reference = currentSettings();
     if (auto title = m_sceneUI->getChildByName("title"))
-        title->addEventListener(rt::MouseEvent::MOUSE_DOWN, *this, [this](rt::Event&) { startDragNativeHandler(); });
+        title->addEventListener(rt::MouseEvent::MOUSE_DOWN, *this,
+                                [this](rt::Event&) { startDragNativeHandler(); });
 }
 
 void LinearScene::fitLeftStrips() {
@@ -161,8 +162,8 @@ LinearSettings LinearScene::currentSettings() const {
 }
 
 ChartView LinearScene::chartView() const {
-    return {Chart::ZERO_X,         Chart::ZERO_Y,          Chart::REAL_CELL_WIDTH, Chart::REAL_CELL_HEIGHT,
-            chartMask()->width(), chartMask()->height()};
+    return {Chart::ZERO_X,           Chart::ZERO_Y,        Chart::REAL_CELL_WIDTH,
+            Chart::REAL_CELL_HEIGHT, chartMask()->width(), chartMask()->height()};
 }
 
 void LinearScene::setFuncArr(const std::vector<LineRecord>& lines) {

@@ -1,9 +1,9 @@
 // The region's geometry as plain functions: crossings, the two membership tests, vertices, the
 // outline and its order, the hatching, the lattice dots, the level line and the drawing bounds.
+#include "maths/qzMathLinear/model/Region.h"
 #include "maths/qzMathLinear/model/Drawing.h"
 #include "maths/qzMathLinear/model/MenuDefaults.h"
 #include "maths/qzMathLinear/model/NumberRules.h"
-#include "maths/qzMathLinear/model/Region.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,9 @@ ChartView centred(double cellWidth = 40, double cellHeight = 40) {
     return {436, 331, cellWidth, cellHeight, 872, 662};
 }
 
-LineRecord row(double a, double b, double c, int symbol, int index = 3) { return {a, b, c, symbol, true, index}; }
+LineRecord row(double a, double b, double c, int symbol, int index = 3) {
+    return {a, b, c, symbol, true, index};
+}
 
 std::vector<LineRecord> sixDefaults() {
     std::vector<LineRecord> rows;
@@ -72,11 +74,13 @@ TEST(LinearRegion, OnALineCountsWithinARelativeToleranceInclusiveOnlyForTheWeakR
         bool inside;
     };
     // 0.1 + 0.2 is 0.30000000000000004; 1e9 + 1e-3 stays within 1e-9 * |c| of c.
-    for (const Case& c : {Case{row(0.1, 0.2, 0.3, 0), {1, 1}, true}, Case{row(0.1, 0.2, 0.3, 1), {1, 1}, false},
-                          Case{row(0.1, 0.2, 0.3, 2), {1, 1}, true}, Case{row(0.1, 0.2, 0.3, 3), {1, 1}, false},
-                          Case{row(1, 0, 1e9, 1), {1e9 + 1e-3, 0}, false}, Case{row(1, 0, 1, 0), {1.001, 0}, false},
-                          Case{row(1, 0, 1, 3), {1.001, 0}, true}})
-        EXPECT_EQ(satisfiesAll(c.p, {c.line}), c.inside) << c.line.a << "x+" << c.line.b << "y " << c.line.symbol;
+    for (const Case& c :
+         {Case{row(0.1, 0.2, 0.3, 0), {1, 1}, true}, Case{row(0.1, 0.2, 0.3, 1), {1, 1}, false},
+          Case{row(0.1, 0.2, 0.3, 2), {1, 1}, true}, Case{row(0.1, 0.2, 0.3, 3), {1, 1}, false},
+          Case{row(1, 0, 1e9, 1), {1e9 + 1e-3, 0}, false}, Case{row(1, 0, 1, 0), {1.001, 0}, false},
+          Case{row(1, 0, 1, 3), {1.001, 0}, true}})
+        EXPECT_EQ(satisfiesAll(c.p, {c.line}), c.inside)
+            << c.line.a << "x+" << c.line.b << "y " << c.line.symbol;
     EXPECT_TRUE(satisfiesAll({5, 5}, {}));
     EXPECT_TRUE(dots({row(0.1, 0.2, 0.3, 0)}, centred()).count({1, 1}));
 }
@@ -135,7 +139,8 @@ TEST(LinearRegion, EdgeCandidatesKeepTheBoundsAndDropWhatIsOutsideOrNotANumber) 
 }
 
 TEST(LinearRegion, OutlineOrderRunsAroundAConvexPolygonWhateverTheInputOrder) {
-    const std::vector<Vertex> scrambled{{5, 8, 0, 0}, {30, 40, 0, 0}, {0, 20, 0, 0}, {40, 20, 0, 0}, {20, 0, 0, 0}};
+    const std::vector<Vertex> scrambled{
+        {5, 8, 0, 0}, {30, 40, 0, 0}, {0, 20, 0, 0}, {40, 20, 0, 0}, {20, 0, 0, 0}};
     const auto order = outlineOrder(scrambled);
     ASSERT_EQ(order.size(), 5u);
     // Every edge keeps the others on one side: the cross products share a sign.

@@ -39,9 +39,10 @@ int moves(const rt::Graphics& g) {
 class LinearSceneTest : public mathstest::MathsScene {
 protected:
     LinearSceneTest()
-        : MathsScene((std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-                      "maths" / "qzMathLinear" / "assets" / "en")
-                         .string()) {
+        : MathsScene(
+              (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
+               "maths" / "qzMathLinear" / "assets" / "en")
+                  .string()) {
         qzMath::Config::apply({1, false, {}, {}});
         Chart::resetForTests();
         host->addChild(root);
@@ -55,7 +56,9 @@ protected:
         ASSERT_TRUE(object);
         clickCentre(*object);
     }
-    std::shared_ptr<rt::DisplayObject> common(const std::string& name) { return scene->baseUI()->getChildByName(name); }
+    std::shared_ptr<rt::DisplayObject> common(const std::string& name) {
+        return scene->baseUI()->getChildByName(name);
+    }
     std::shared_ptr<rt::MovieClip> menuPart(const std::string& name) {
         return scene->menu()->ui()->getChild<rt::MovieClip>(name);
     }
@@ -152,7 +155,8 @@ TEST_F(LinearSceneTest, StartsWithNothingDrawnTheLabelAtTheOriginAndTheFrameFitt
     EXPECT_DOUBLE_EQ(common("left_green")->y(), 405);
     EXPECT_DOUBLE_EQ(common("left_green")->height(), 131.5);
     EXPECT_DOUBLE_EQ(common("left_blank")->y(), 405 + 131.5 + 2);
-    EXPECT_DOUBLE_EQ(common("left_blank")->y() + common("left_blank")->height(), common("bottom_bg")->y() - 2);
+    EXPECT_DOUBLE_EQ(common("left_blank")->y() + common("left_blank")->height(),
+                     common("bottom_bg")->y() - 2);
     for (const char* shown : {"saveFile", "openFile", "help"})
         EXPECT_TRUE(common(shown)->visible()) << shown;
     EXPECT_FALSE(common("bottom_text")->visible());
@@ -177,8 +181,8 @@ TEST_F(LinearSceneTest, RowsOneAndTwoWithTheAreaToggleHatchTheQuarterAboveAndRig
 TEST_F(LinearSceneTest, TheSixDefaultRowsListTheirVerticesDotTheirWholePointsAndPReadsZeroAtTheOrigin) {
     tickRows({1, 2, 3, 4, 5, 6});
     tick("checkboxp");
-    EXPECT_EQ(table(), (std::vector<std::string>{"0 0 0", "0 1 3", "2.66 0 2.66", "0.4 2.2 7.00", "0.72 2.36 7.81",
-                                                 "1.33 2 7.33"}));
+    EXPECT_EQ(table(), (std::vector<std::string>{"0 0 0", "0 1 3", "2.66 0 2.66", "0.4 2.2 7.00",
+                                                 "0.72 2.36 7.81", "1.33 2 7.33"}));
     EXPECT_EQ(moves(scene->pointsLayer()->graphics()), 6);
     EXPECT_EQ(p(), "0");
     EXPECT_TRUE(scene->targetLayer()->visible());
@@ -212,7 +216,8 @@ TEST_F(LinearSceneTest, TypedCoefficientsKeepTheGuardedVertexAndTheDotOnALine) {
     bool atOneOne = false;
     for (const auto& c : dots.commands())
         if (auto* m = std::get_if<rt::gfx::MoveTo>(&c))
-            atOneOne = atOneOne || (std::abs(m->p.x - (436 + 40 + 4)) < 1e-9 && std::abs(m->p.y - (331 - 40)) < 1e-9);
+            atOneOne = atOneOne ||
+                       (std::abs(m->p.x - (436 + 40 + 4)) < 1e-9 && std::abs(m->p.y - (331 - 40)) < 1e-9);
     EXPECT_TRUE(atOneOne);
 }
 
