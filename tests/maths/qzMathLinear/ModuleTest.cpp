@@ -1,16 +1,9 @@
 // Both bundles of the linear tool loaded as the shelf loads them, shown under a host, driven by
 // pointer clicks to the six default rows with the objective, the region and its dots, photographed
 // and closed through the close dialog.
-#include "runtime/assets/NameSpace.h"
-#include "runtime/core/Clock.h"
-#include "runtime/display/Stage.h"
-#include "runtime/display/StageInput.h"
-#include "runtime/modules/NameSpaceModuleTarget.h"
-#include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/text/TextField.h"
 #include "tests/physics/support/ModuleHarness.h"
-#include "tests/support/DebugCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,34 +16,14 @@ namespace {
 
 using namespace physicstest;
 
-class LinearModule : public ::testing::TestWithParam<const char*> {
+class LinearModule : public ModuleStage, public ::testing::TestWithParam<const char*> {
 protected:
-    LinearModule() {
-        rt::installStandardFactories(names);
-        stage->addChild(host);
-        module = loadModuleBundle(target, clock, KESTROVA_CONTENT_DIR, GetParam());
-        if (module) showModule(*host, module, clock);
-    }
+    LinearModule() { loadAndShow(KESTROVA_CONTENT_DIR, GetParam()); }
 
-    void click(const std::string& name) {
-        auto o = findDescendant(module, name);
-        ASSERT_TRUE(o) << name;
-        clickCentre(input, *stage, *o);
-    }
     std::string text(const std::string& name) {
         auto field = std::dynamic_pointer_cast<rt::TextField>(findDescendant(module, name));
         return field ? field->text() : "<none>";
     }
-
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::test::DebugCapture debug;
-    rt::NameSpace names;
-    rt::NameSpaceModuleTarget target{names};
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageInput input{stage};
-    std::shared_ptr<TestHost> host = std::make_shared<TestHost>();
-    std::shared_ptr<rt::MovieClip> module;
 };
 
 // Also the pictures for the docs and the catalogue.
