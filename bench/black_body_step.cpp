@@ -11,6 +11,8 @@
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 
+#include "bench/StepAndDraw.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -52,27 +54,19 @@ struct Scene {
 
 void BM_StepPressAndRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.press();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Changed, [&] { scene.press(); });
 }
 BENCHMARK(BM_StepPressAndRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_StepPressAndFullRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.press();
-        scene.renderer.invalidate();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Full, [&] { scene.press(); });
 }
 BENCHMARK(BM_StepPressAndFullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_StepPressAlone(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state)
-        scene.press();
+    stepAndDraw(state, scene, Draw::None, [&] { scene.press(); });
 }
 BENCHMARK(BM_StepPressAlone)->Unit(benchmark::kMicrosecond);
 

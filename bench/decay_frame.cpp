@@ -12,6 +12,8 @@
 #include "runtime/render/StageRenderer.h"
 #include "runtime/tween/TweenEngine.h"
 
+#include "bench/StepAndDraw.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -52,20 +54,13 @@ struct Scene {
 
 void BM_UnstableNucleusFullRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.clock.advance(kFrameMs);
-        scene.renderer.invalidate();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Full, [&] { scene.clock.advance(kFrameMs); });
 }
 BENCHMARK(BM_UnstableNucleusFullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_UnstableNucleusPartialRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.clock.advance(kFrameMs);
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Changed, [&] { scene.clock.advance(kFrameMs); });
 }
 BENCHMARK(BM_UnstableNucleusPartialRedraw)->Unit(benchmark::kMillisecond);
 

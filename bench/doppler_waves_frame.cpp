@@ -12,6 +12,8 @@
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 
+#include "bench/StepAndDraw.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,28 +56,20 @@ struct Scene {
 
 void BM_BusiestTickAndRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        rt::FrameLoop::instance().runFrame();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Changed, [] { rt::FrameLoop::instance().runFrame(); });
     state.counters["fronts"] = static_cast<double>(scene.doc->content()->layer()->fronts().size());
 }
 BENCHMARK(BM_BusiestTickAndRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_BusiestTickAndFullRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        rt::FrameLoop::instance().runFrame();
-        scene.renderer.invalidate();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Full, [] { rt::FrameLoop::instance().runFrame(); });
 }
 BENCHMARK(BM_BusiestTickAndFullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_BusiestTickAlone(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state)
-        rt::FrameLoop::instance().runFrame();
+    stepAndDraw(state, scene, Draw::None, [] { rt::FrameLoop::instance().runFrame(); });
 }
 BENCHMARK(BM_BusiestTickAlone)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,8 @@
 #include "runtime/sound/SoundSystem.h"
 #include "runtime/tween/TweenEngine.h"
 
+#include "bench/StepAndDraw.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -75,28 +77,20 @@ struct Scene {
 
 void BM_FlyingFrameFullRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.frame(state);
-        scene.renderer.invalidate();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Full, [&] { scene.frame(state); });
 }
 BENCHMARK(BM_FlyingFrameFullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_FlyingFramePartialRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.frame(state);
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Changed, [&] { scene.frame(state); });
 }
 BENCHMARK(BM_FlyingFramePartialRedraw)->Unit(benchmark::kMillisecond);
 
 // The draw step alone, on the frame tick, without drawing.
 void BM_FlyingDrawStep(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state)
-        scene.frame(state);
+    stepAndDraw(state, scene, Draw::None, [&] { scene.frame(state); });
 }
 BENCHMARK(BM_FlyingDrawStep)->Unit(benchmark::kMicrosecond);
 

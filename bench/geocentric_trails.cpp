@@ -14,6 +14,8 @@
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 
+#include "bench/StepAndDraw.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -64,20 +66,13 @@ struct Scene {
 
 void BM_TickAndRedrawAfter20000Ticks(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.clock.advance(Main::RUN_INTERVAL);
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Changed, [&] { scene.clock.advance(Main::RUN_INTERVAL); });
 }
 BENCHMARK(BM_TickAndRedrawAfter20000Ticks)->Unit(benchmark::kMillisecond);
 
 void BM_TickAndFullRedrawAfter20000Ticks(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.clock.advance(Main::RUN_INTERVAL);
-        scene.renderer.invalidate();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Full, [&] { scene.clock.advance(Main::RUN_INTERVAL); });
 }
 BENCHMARK(BM_TickAndFullRedrawAfter20000Ticks)->Unit(benchmark::kMillisecond);
 

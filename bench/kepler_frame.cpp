@@ -13,6 +13,8 @@
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 
+#include "bench/StepAndDraw.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -63,27 +65,19 @@ struct Scene {
 
 void BM_SecondLawTickAndRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.tick();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Changed, [&] { scene.tick(); });
 }
 BENCHMARK(BM_SecondLawTickAndRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_SecondLawTickAndFullRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.tick();
-        scene.renderer.invalidate();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Full, [&] { scene.tick(); });
 }
 BENCHMARK(BM_SecondLawTickAndFullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_SecondLawTickAlone(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state)
-        scene.tick();
+    stepAndDraw(state, scene, Draw::None, [&] { scene.tick(); });
 }
 BENCHMARK(BM_SecondLawTickAlone)->Unit(benchmark::kMicrosecond);
 

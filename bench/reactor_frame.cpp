@@ -15,6 +15,8 @@
 #include "runtime/render/StageRenderer.h"
 #include "runtime/tween/TweenEngine.h"
 
+#include "bench/StepAndDraw.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -81,20 +83,13 @@ struct Scene {
 
 void BM_RunningPlantLoweringFullRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.frame(state);
-        scene.renderer.invalidate();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Full, [&] { scene.frame(state); });
 }
 BENCHMARK(BM_RunningPlantLoweringFullRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_RunningPlantLoweringPartialRedraw(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) {
-        scene.frame(state);
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Changed, [&] { scene.frame(state); });
 }
 BENCHMARK(BM_RunningPlantLoweringPartialRedraw)->Unit(benchmark::kMillisecond);
 
@@ -104,11 +99,7 @@ void BM_RunningPlantAtStartFullRedraw(benchmark::State& state) {
     scene.doc->init();
     scene.input.move(4, 760);
     scene.clock.advance(500);
-    for (auto _ : state) {
-        scene.clock.advance(kFrameMs);
-        scene.renderer.invalidate();
-        benchmark::DoNotOptimize(scene.renderer.render(*scene.stage));
-    }
+    stepAndDraw(state, scene, Draw::Full, [&] { scene.clock.advance(kFrameMs); });
 }
 BENCHMARK(BM_RunningPlantAtStartFullRedraw)->Unit(benchmark::kMillisecond);
 
