@@ -22,12 +22,7 @@ namespace {
 
 using namespace qzPhysicsSimE10402;
 
-struct Scene {
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::NameSpace names;
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageRenderer renderer;
+struct Scene : BenchStage {
     std::shared_ptr<Main> doc;
     std::shared_ptr<qzPhysicsUI::VScrollBar> slider;
     bool up{true};

@@ -14,6 +14,8 @@
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 
+#include "bench/StepAndDraw.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,12 +27,7 @@ using namespace qzPhysicsSimE40301;
 
 constexpr Edition EN = Edition::English;
 
-struct Scene {
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::NameSpace names;
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageRenderer renderer;
+struct Scene : BenchStage {
     std::shared_ptr<Main> doc;
     std::shared_ptr<rt::MovieClip> part;
     std::shared_ptr<ScanResult> picture;

@@ -26,12 +26,7 @@ using namespace qzPhysicsSimE10403;
 
 constexpr int kWarmTicks = 400;
 
-struct Scene {
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::NameSpace names;
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageRenderer renderer;
+struct Scene : BenchStage {
     std::shared_ptr<Main> doc;
 
     Scene() {

@@ -27,12 +27,7 @@ using namespace qzPhysicsSimE10203;
 
 constexpr int kWarmTicks = 20000;
 
-struct Scene {
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::NameSpace names;
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageRenderer renderer;
+struct Scene : BenchStage {
 
     Scene() {
         rt::installStandardFactories(names);

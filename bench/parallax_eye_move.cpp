@@ -11,6 +11,8 @@
 #include "runtime/modules/StandardFactories.h"
 #include "runtime/render/StageRenderer.h"
 
+#include "bench/StepAndDraw.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,12 +23,7 @@ namespace {
 
 using namespace qzPhysicsSimE10401;
 
-struct Scene {
-    rt::VirtualClock clock;
-    rt::ClockScope clockScope{clock};
-    rt::NameSpace names;
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(1024, 768, clock);
-    rt::StageRenderer renderer;
+struct Scene : BenchStage {
     std::shared_ptr<Main> doc;
 
     explicit Scene(const std::string& background) {
