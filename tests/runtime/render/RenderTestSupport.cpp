@@ -2,6 +2,7 @@
 
 #include "runtime/render/ImageCodec.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,8 +31,15 @@ std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, uint32_
     return s;
 }
 
+// One folder per running test: ctest runs the cases of this suite as parallel processes, and two of
+// them writing a file of the same name would read each other's bytes.
 std::string scratchFolder() {
-    auto dir = std::filesystem::path(KESTROVA_BINARY_DIR) / "test-scratch" / "render";
+    std::string name = "outside-a-test";
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
+        name = std::string(info->test_suite_name()) + "." + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+    }
+    auto dir = std::filesystem::path(KESTROVA_BINARY_DIR) / "test-scratch" / "render" / name;
     std::filesystem::create_directories(dir);
     return dir.string();
 }
