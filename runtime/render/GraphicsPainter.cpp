@@ -93,10 +93,21 @@ bool setGradientSource(cairo_t* cr, const Gradient& gr, const ColorTransform& ct
     return true;
 }
 
+// What a replay that only looks draws: its fills and whether any line is stroked.
+struct Outline {
+    int fills{0};
+    bool stroked{false};
+    std::vector<PathOp> path;
+    FillRule rule{FillRule::NonZero};
+};
+
 class Replay {
 public:
     Replay(cairo_t* cr, const Matrix& m, const ColorTransform& ct, PaintMode mode)
         : m_cr(cr), m_matrix(toCairo(m)), m_ct(ct), m_mode(mode) {}
+    // Collects into outline instead of drawing.
+    explicit Replay(Outline& outline)
+        : m_cr(nullptr), m_matrix{}, m_mode(PaintMode::Coverage), m_outline(&outline) {}
 
     void run(const std::vector<gfx::Command>& commands) {
         for (const auto& c : commands)
@@ -187,6 +198,12 @@ private:
     }
 
     void fillPath() {
+        if (m_outline) {
+            ++m_outline->fills;
+            m_outline->path = m_fillPath;
+            m_outline->rule = m_fill.rule;
+            return;
+        }
         cairo_new_path(m_cr);
         cairo_set_matrix(m_cr, &m_matrix);
         appendPath(m_cr, m_fillPath);
@@ -206,6 +223,10 @@ private:
     }
 
     void strokePath(const StrokeRun& run) {
+        if (m_outline) {
+            m_outline->stroked = true;
+            return;
+        }
         const LineStyle& s = run.style;
         cairo_new_path(m_cr);
         cairo_set_matrix(m_cr, &m_matrix);
@@ -247,6 +268,7 @@ private:
     Point m_strokeSubpathStart;
     std::vector<PathOp> m_fillPath;
     std::vector<StrokeRun> m_strokes;
+    Outline* m_outline{nullptr};
 };
 
 } // namespace
@@ -256,6 +278,19 @@ void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, const ColorT
     if (g.empty()) return;
     CairoSave saved(cr);
     Replay(cr, m, ct, mode).run(g.commands());
+}
+
+bool setFillOutline(cairo_t* cr, const Graphics& g, const Matrix& m) {
+    Outline outline;
+    Replay(outline).run(g.commands());
+    if (outline.fills != 1 || outline.stroked) return false;
+    cairo_matrix_t cm = toCairo(m);
+    cairo_new_path(cr);
+    cairo_set_matrix(cr, &cm);
+    appendPath(cr, outline.path);
+    cairo_set_fill_rule(cr, outline.rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD
+                                                              : CAIRO_FILL_RULE_WINDING);
+    return true;
 }
 
 } // namespace rt

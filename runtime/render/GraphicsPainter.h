@@ -15,4 +15,8 @@ enum class PaintMode { Colour, Coverage };
 // mode draws every fill and stroke opaque, for masks, which use the shape and not the colour.
 void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, const ColorTransform& ct, PaintMode mode);
 
+// When g is one fill and no line, makes its outline under m cr's path, with its fill rule, and
+// returns true: a mask of that shape can clip rather than be drawn. Otherwise leaves cr untouched.
+bool setFillOutline(cairo_t* cr, const Graphics& g, const Matrix& m);
+
 } // namespace rt

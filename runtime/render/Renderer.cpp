@@ -153,6 +153,9 @@ void Renderer::drawObject(Target& t, const DisplayObject& o, const Matrix& paren
         if (invisible(ct)) return;
     }
     bool layered = t.mode == PaintMode::Colour && (!o.filters().empty() || o.mask() || o.cacheAsBitmap());
+    if (layered && o.filters().empty() && !o.cacheAsBitmap() && ct.isIdentity() &&
+        drawClipped(t, o, own, parent, ct))
+        return;
     if (layered) {
         drawLayered(t, o, own, parent, ct);
         return;
@@ -281,6 +284,44 @@ void Renderer::drawText(Target& t, const DisplayObject& o, const Matrix& m, cons
     composite(t, layer.get(), *r, ct, false);
 }
 
+Matrix Renderer::maskParent(const Target& t, const DisplayObject& mask, const Matrix& parent) const {
+    // A mask on the display list sits where its own parents put it; a free one sits beside the
+    // object it masks.
+    return mask.parent() ? mask.parent()->concatenatedMatrix().concat(m_worldToRoot).concat(t.rootToTarget)
+                         : parent;
+}
+
+bool Renderer::drawClipped(Target& t, const DisplayObject& o, const Matrix& own, const Matrix& parent,
+                           const ColorTransform& ct) {
+    // A mask that is one plain shape clips the content in place, which spares the two off-screen
+    // layers a mask otherwise costs.
+    const DisplayObject& mask = *o.mask();
+    const Graphics* outline = mask.graphicsContent();
+    auto* container = dynamic_cast<const DisplayObjectContainer*>(&mask);
+    if (!outline || mask.scale9Grid() || dynamic_cast<const Bitmap*>(&mask) ||
+        (m_textHook && m_textHook.accepts(mask)) || (container && container->numChildren() > 0))
+        return false;
+    Matrix m = mask.matrix().concat(maskParent(t, mask, parent));
+    if (!usableMatrix(m)) return false;
+    Target clipped = t;
+    clipped.clip = t.clip.intersection(m.transformRect(mask.localBounds(true)).inflated(1, 1));
+    Rectangle content = t.cullByDrawnArea && o.drawnArea()
+                            ? *o.drawnArea()
+                            : own.concat(parent).transformRect(o.localBounds(true)).inflated(1, 1);
+    CairoSave saved(t.cr);
+    cairo_matrix_t before;
+    cairo_get_matrix(t.cr, &before);
+    if (!setFillOutline(t.cr, *outline, m)) return false;
+    if (clipped.clip.isEmpty() || !clipped.meets(content)) {
+        cairo_new_path(t.cr);
+        return true;
+    }
+    cairo_clip(t.cr);
+    cairo_set_matrix(t.cr, &before);
+    drawContent(clipped, o, own, parent, ct);
+    return true;
+}
+
 SurfaceHandle Renderer::drawMask(const Target& t, const DisplayObject& mask, const Matrix& parent,
                                  const IntRect& r) {
     SurfaceHandle surface = makeImageSurface(r.width, r.height);
@@ -288,12 +329,7 @@ SurfaceHandle Renderer::drawMask(const Target& t, const DisplayObject& mask, con
     Matrix shift = Matrix::translation(-r.x, -r.y);
     Rectangle all{0, 0, double(r.width), double(r.height)};
     Target sub{cr.get(), all, t.rootToTarget.concat(shift), PaintMode::Coverage, t.smoothBitmaps, all};
-    // A mask on the display list sits where its own parents put it; a free one sits beside the
-    // object it masks.
-    Matrix maskParent =
-        mask.parent() ? mask.parent()->concatenatedMatrix().concat(m_worldToRoot).concat(sub.rootToTarget)
-                      : parent.concat(shift);
-    drawObject(sub, mask, maskParent, {}, Role::Mask);
+    drawObject(sub, mask, maskParent(sub, mask, parent.concat(shift)), {}, Role::Mask);
     cairo_surface_flush(surface.get());
     return surface;
 }

@@ -95,6 +95,9 @@ private:
                      const ColorTransform& ct);
     void drawBitmap(Target& t, const Bitmap& b, const Matrix& m, const ColorTransform& ct);
     void drawText(Target& t, const DisplayObject& o, const Matrix& m, const ColorTransform& ct);
+    bool drawClipped(Target& t, const DisplayObject& o, const Matrix& own, const Matrix& parent,
+                     const ColorTransform& ct);
+    Matrix maskParent(const Target& t, const DisplayObject& mask, const Matrix& parent) const;
     SurfaceHandle drawMask(const Target& t, const DisplayObject& mask, const Matrix& parent,
                            const IntRect& r);
     void composite(const Target& t, cairo_surface_t* layer, const IntRect& r, const ColorTransform& ct,

@@ -52,6 +52,93 @@ TEST(RenderMask, MaskShapesContentAndIsNotDrawnItself) {
     EXPECT_EQ(b->getPixel32(70, 50), 0xFFFFFFFFu);
 }
 
+// A mask of one fill clips in place; any other mask, or a faded masked object, goes through layers.
+TEST(RenderMask, AOneFillMaskClipsWithoutALayerAndOtherMasksKeepTheirShape) {
+    struct Case {
+        const char* name;
+        void (*draw)(Graphics&);
+        double alpha;
+        uint64_t layers;
+        std::vector<std::pair<int, int>> inside, outside;
+    };
+    const Case cases[] = {
+        {"one rectangle",
+         [](Graphics& g) {
+             g.beginFill(0, 0.1);
+             g.drawRect(20, 20, 40, 40);
+         },
+         1,
+         0,
+         {{25, 25}, {55, 55}},
+         {{15, 40}, {65, 40}}},
+        {"a frame with an even-odd hole",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(10, 10, 80, 80);
+             g.drawRect(30, 30, 40, 40);
+         },
+         1,
+         0,
+         {{20, 20}, {80, 50}},
+         {{50, 50}, {5, 5}}},
+        {"two fills",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(0, 0, 30, 30);
+             g.beginFill(0);
+             g.drawRect(60, 60, 30, 30);
+         },
+         1,
+         1,
+         {{10, 10}, {70, 70}},
+         {{45, 45}}},
+        {"a stroked outline",
+         [](Graphics& g) {
+             g.lineStyle(10, 0);
+             g.beginFill(0);
+             g.drawRect(30, 30, 40, 40);
+         },
+         1,
+         1,
+         {{27, 50}, {50, 50}},
+         {{20, 50}}},
+        {"one rectangle over faded content",
+         [](Graphics& g) {
+             g.beginFill(0);
+             g.drawRect(20, 20, 40, 40);
+         },
+         0.5,
+         1,
+         {{30, 30}},
+         {{10, 10}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stage = std::make_shared<Stage>(100, 100);
+        auto content = std::make_shared<Sprite>();
+        content->addChild(rectShape(0, 0, 100, 100, 0xFF0000));
+        content->addChild(rectShape(0, 0, 100, 100, 0xFF0000));
+        content->setAlpha(c.alpha);
+        auto mask = std::make_shared<Shape>();
+        c.draw(mask->graphics());
+        stage->addChild(content);
+        stage->addChild(mask);
+        content->setMask(mask);
+        StageRenderer renderer;
+        PixelBuffer frame = PixelBuffer::of(renderer.render(*stage));
+        EXPECT_EQ(renderer.renderer().stats().layersDrawn, c.layers);
+        // Faded as one, the two reds overlap at the object's own alpha.
+        uint32_t red = c.alpha == 1 ? 0xFFFF0000u : frame.row(c.inside[0].second)[c.inside[0].first];
+        if (c.alpha != 1) {
+            EXPECT_NEAR(double(red & 0xFF), 127, 2) << "faded as a group";
+        }
+        for (auto [x, y] : c.inside)
+            EXPECT_EQ(frame.row(y)[x], red) << "inside at " << x << "," << y;
+        for (auto [x, y] : c.outside)
+            EXPECT_EQ(frame.row(y)[x], 0xFFFFFFFFu) << "outside at " << x << "," << y;
+    }
+}
+
 TEST(RenderColour, ContainerAlphaAppliesToEachChildAndTransformsClamp) {
     auto parent = std::make_shared<Sprite>();
     parent->addChild(rectShape(0, 0, 20, 10, 0x000000));
