@@ -66,6 +66,12 @@ Bands bands(double b0, double g0, double g1, double b1, double s) {
 
 } // namespace
 
+Rectangle Renderer::drawnBounds(const Target& t, const DisplayObject& o, const Matrix& m) {
+    if (t.cullByDrawnArea && o.drawnArea()) return *o.drawnArea();
+    // Hairlines and zero-width lines have empty bounds, hence the margin.
+    return m.transformRect(o.localBounds(true)).inflated(1, 1);
+}
+
 Renderer::Renderer() : m_textHook(defaultTextDrawHook()) {}
 
 Renderer::~Renderer() = default;
@@ -161,11 +167,7 @@ void Renderer::drawObject(Target& t, const DisplayObject& o, const Matrix& paren
         return;
     }
     if (role == Role::Child) {
-        // Hairlines and zero-width lines have empty bounds, hence the margin.
-        Rectangle b = t.cullByDrawnArea && o.drawnArea()
-                          ? *o.drawnArea()
-                          : m.transformRect(o.localBounds(true)).inflated(1, 1);
-        if (!t.meets(b)) return;
+        if (!t.meets(drawnBounds(t, o, m))) return;
     }
     drawContent(t, o, own, parent, ct);
 }
@@ -305,9 +307,7 @@ bool Renderer::drawClipped(Target& t, const DisplayObject& o, const Matrix& own,
     if (!usableMatrix(m)) return false;
     Target clipped = t;
     clipped.clip = t.clip.intersection(m.transformRect(mask.localBounds(true)).inflated(1, 1));
-    Rectangle content = t.cullByDrawnArea && o.drawnArea()
-                            ? *o.drawnArea()
-                            : own.concat(parent).transformRect(o.localBounds(true)).inflated(1, 1);
+    Rectangle content = drawnBounds(t, o, own.concat(parent));
     CairoSave saved(t.cr);
     cairo_matrix_t before;
     cairo_get_matrix(t.cr, &before);

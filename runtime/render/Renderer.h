@@ -103,6 +103,8 @@ private:
     void composite(const Target& t, cairo_surface_t* layer, const IntRect& r, const ColorTransform& ct,
                    bool layerIsShared);
     static std::optional<IntRect> pixelRect(const Rectangle& r);
+    // Where o draws under m, as far as culling needs to know.
+    static Rectangle drawnBounds(const Target& t, const DisplayObject& o, const Matrix& m);
 
     TextDrawHook m_textHook;
     RenderStats m_stats;
